@@ -1,0 +1,74 @@
+#include "graphics/trig.h"
+
+#include <cmath>
+
+#include "graphics/lcd.h"
+
+namespace {
+
+float SinPositive[361], SinNegative[361], CosPositive[361], CosNegative[361];
+
+constexpr double DegreesToRadians = 0.017453292519943295;
+
+// The product is formed in double so single-precision values that are exact stay exact
+// (sin 30 degrees x 20 is 10, not 9).
+int Offset(float tableValue, int radius) { return int(std::trunc(double(tableValue) * radius)); }
+
+// Callers must give aFrom < aTo inside -360..361; anything else draws nothing rather
+// than running for tens of thousands of steps outside the tables.
+bool ValidRange(int16_t aFrom, int16_t aTo) { return aFrom >= -360 && aFrom < aTo && aTo <= 361; }
+
+template <bool Mirrored>
+void RadialBand(int16_t cx, int16_t cy, uint16_t length, uint16_t radius, int16_t aFrom, int16_t aTo,
+                uint8_t colour) {
+    if (!ValidRange(aFrom, aTo)) return;
+    const int inner = int(radius) - int(length);
+    const int sign = Mirrored ? -1 : 1;
+    for (int a = aFrom; a < aTo; ++a) {
+        const float c = CosDeg(int16_t(a)), s = SinDeg(int16_t(a));
+        const int ox = cx + sign * Offset(c, radius), oy = cy + Offset(s, radius);
+        const int ix = cx + sign * Offset(c, inner), iy = cy + Offset(s, inner);
+        DrawThickLine(int16_t(ox), int16_t(oy), int16_t(ix), int16_t(iy), colour);
+        PutPixel(int16_t(ox), int16_t(oy), colour);
+    }
+}
+
+}  // namespace
+
+void InitTrigTables() {
+    for (int i = 0; i <= 360; ++i) {
+        SinPositive[i] = float(std::sin(i * DegreesToRadians));
+        CosPositive[i] = float(std::cos(i * DegreesToRadians));
+    }
+    for (int n = 0; n >= -360; --n) {
+        SinNegative[-n] = float(std::sin(n * DegreesToRadians));
+        CosNegative[-n] = float(std::cos(n * DegreesToRadians));
+    }
+}
+
+// Angles outside -360..360 are clamped to the table's ends.
+float SinDeg(int16_t a) {
+    if (a < 0) return SinNegative[a < -360 ? 360 : -a];
+    return SinPositive[a > 360 ? 360 : a];
+}
+
+float CosDeg(int16_t a) {
+    if (a < 0) return CosNegative[a < -360 ? 360 : -a];
+    return CosPositive[a > 360 ? 360 : a];
+}
+
+void DrawArc(int16_t cx, int16_t cy, uint16_t r, int16_t aFrom, int16_t aTo, uint8_t colour) {
+    if (!ValidRange(aFrom, aTo)) return;
+    for (int a = aFrom; a < aTo; ++a)
+        PutPixel(int16_t(cx + Offset(CosDeg(int16_t(a)), r)), int16_t(cy + Offset(SinDeg(int16_t(a)), r)), colour);
+}
+
+void DrawRadialBand(int16_t cx, int16_t cy, uint16_t length, uint16_t radius, int16_t aFrom, int16_t aTo,
+                    uint8_t colour) {
+    RadialBand<false>(cx, cy, length, radius, aFrom, aTo, colour);
+}
+
+void DrawRadialBandMirrored(int16_t cx, int16_t cy, uint16_t length, uint16_t radius, int16_t aFrom,
+                            int16_t aTo, uint8_t colour) {
+    RadialBand<true>(cx, cy, length, radius, aFrom, aTo, colour);
+}

@@ -1,0 +1,5 @@
+// Transitional: the run screen proper replaces this.
+#include "instrument/state.h"
+#include "screens/screens.h"
+
+void RunScreen() { PendingKey = KeyNone; }

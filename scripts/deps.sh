@@ -1,0 +1,18 @@
+# Installs the Debian packages the simulator, its tests and its tools need, when missing.
+# Sourced by the other scripts.
+QTR5_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri
+  libgtest-dev libgmock-dev libbenchmark-dev libfreetype-dev fonts-dejavu-core
+  xvfb xauth xdotool imagemagick x11-utils"
+
+qtr5_install_deps() {
+    local missing=()
+    for p in $QTR5_PACKAGES; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}

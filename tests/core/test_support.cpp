@@ -1,0 +1,74 @@
+#include "test_support.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "host/simulation.h"
+#include "instrument/state.h"
+
+namespace {
+bool ZavoBox;
+bool ZavoBoxChecked() { return ZavoBox; }
+}  // namespace
+
+void PowerOnForTest() {
+    std::memset(&InstrumentSettings, 0, sizeof InstrumentSettings);
+    Rpm1Input = Rpm2Input = Rpm1 = Rpm2 = Rpm1Percent = Rpm2Percent = 0;
+    MaxRpm1 = MaxRpm2 = MagCheckRpm1 = MagCheckRpm2 = 0;
+    HobbsHours = MaintHours = 0;
+    HobbsHundredths = MaintMinutes = 0;
+    SecondTick = BlinkPhase = BlinkDivider = 0;
+    TickDivider = 0;
+    MenuCursor = MenuTop = MenuEditing = EditCharIndex = 0;
+    std::memset(EntryDigits, 0, sizeof EntryDigits);
+    PendingCode = 0;
+    ReturnScreen = nullptr;
+    ZavoBox = false;
+    SimulationHost = {};
+    SimulationHost.ZavoBoxChecked = ZavoBoxChecked;
+    PowerOnSequence();
+    Rpm1Input = Rpm2Input = 1;  // the sliders stand at 1
+    LcdClear();
+}
+
+void PressKey(uint8_t key) {
+    if (PendingKey == 0) PendingKey = key;
+}
+
+void RunPasses(int n) {
+    for (int i = 0; i < n; ++i) LoopPass();
+}
+
+void PressAndPass(uint8_t key) {
+    PressKey(key);
+    LoopPass();
+}
+
+int CountPixels(uint8_t colour) { return CountPixelsIn(0, 0, LcdWidth - 1, LcdHeight - 1, colour); }
+
+int CountPixelsIn(int x0, int y0, int x1, int y1, uint8_t colour) {
+    int n = 0;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) n += PixelAt(x, y) == colour;
+    return n;
+}
+
+int CountLitIn(int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) n += PixelAt(x, y) != 0;
+    return n;
+}
+
+void WriteLcdPicture(const std::string& path, int scale) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return;
+    std::fprintf(f, "P6\n%d %d\n255\n", LcdWidth * scale, LcdHeight * scale);
+    for (int y = 0; y < LcdHeight * scale; ++y)
+        for (int x = 0; x < LcdWidth * scale; ++x) {
+            const LcdColour& c = LcdPalette[PixelAt(x / scale, y / scale) % LcdPaletteSize];
+            const uint8_t rgb[3] = {c.r, c.g, c.b};
+            std::fwrite(rgb, 1, 3, f);
+        }
+    std::fclose(f);
+}

@@ -1,0 +1,24 @@
+// Shared helpers for the core tests: a powered-on instrument without a window,
+// key presses as the front panel delivers them, and LCD inspection.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "graphics/lcd.h"
+
+// Zeroes the whole instrument state as at program start, then runs the power-on
+// sequence with no window attached (sliders at 1, ZAVO box unchecked).
+void PowerOnForTest();
+// Stores a key the way a front-panel click does: only when no key is pending.
+void PressKey(uint8_t key);
+// Runs n loop passes (no window events).
+void RunPasses(int n = 1);
+// A key press followed by one pass, which is when the current screen sees it.
+void PressAndPass(uint8_t key);
+
+inline uint8_t PixelAt(int x, int y) { return LcdBuffer[y * LcdWidth + x]; }
+int CountPixels(uint8_t colour);
+int CountPixelsIn(int x0, int y0, int x1, int y1, uint8_t colour);  // inclusive rectangle
+int CountLitIn(int x0, int y0, int x1, int y1);                     // non-black pixels
+// Writes the LCD as a PPM picture, scaled up, for looking at screens by eye.
+void WriteLcdPicture(const std::string& path, int scale = 4);
