@@ -17,6 +17,14 @@ void DrawTenthsStepLabel(uint8_t item);
 void EnterMenuScreen(uint8_t cursor);
 void ReturnToRunScreen();
 
+// Editing rules shared by every setup screen. "up" is knob "+", otherwise knob "-".
+// Numeric: add or subtract EditStep; a would-be value beyond a bound wraps to the far bound.
+int32_t EditNumeric(int32_t value, bool up, int32_t low, int32_t high);
+uint8_t EditToggle(uint8_t value);                      // 0 becomes 1, anything else 0
+uint8_t EditEnumeration(uint8_t value, bool up, uint8_t last);  // 0..last, wrapping
+char EditLabelCharacter(char c, bool up);               // printable 32..126, wrapping
+void CycleEditStep();                                   // 1, 10, 100, 1000, then 1 again
+
 // Main menu, misc setup and information screens.
 void MainMenuScreen();
 void MiscSetupScreen();
