@@ -14,6 +14,8 @@ void DrawMenuLine(int8_t row, const char* text, uint8_t colour);
 void DrawScrollBar(uint8_t cursor, uint8_t count);
 void DrawStepLabel(uint8_t item);
 void DrawTenthsStepLabel(uint8_t item);
+// MenuTop for the cursor: the list scrolls once the cursor passes the fifth row.
+void ScrollMenuToCursor();
 void EnterMenuScreen(uint8_t cursor);
 void ReturnToRunScreen();
 
