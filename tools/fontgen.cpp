@@ -1,0 +1,305 @@
+// Renders the nine bitmap fonts from TrueType faces with FreeType and writes each as a
+// C++ table: fontgen <folder> writes <folder>/font8.cpp .. font34.cpp.
+//
+// Every glyph gets exactly the width the font's metrics prescribe; a glyph whose ink
+// does not fit its width or its cell is rendered again narrower (or smaller) until it
+// does. Ink keeps the face's own side bearings where they fit, centred in the glyph box.
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "tools/font_metrics.h"
+
+namespace {
+
+constexpr const char* FontDir = "/usr/share/fonts/truetype/";
+constexpr const char* Regular = "liberation2/LiberationSans-Regular.ttf";
+constexpr const char* Bold = "liberation2/LiberationSans-Bold.ttf";
+// Symbols the Liberation faces lack come from DejaVu Sans.
+constexpr const char* Fallback = "dejavu/DejaVuSans.ttf";
+
+// How one font is rendered.
+struct Style {
+    const char* face;
+    double ppem;      // vertical pixels per em
+    double xScale;    // horizontal pixels per em relative to ppem
+    int baseline;     // first cell row below the baseline
+    bool grey;        // false: FreeType's hinted monochrome rasteriser; true: grey, thresholded
+    int threshold;    // 0..255, grey rendering only
+};
+
+// In the order of FontList.
+const Style Styles[] = {
+    {Regular, 14.0, 1.0, 13, false, 0},   // Font8
+    {Regular, 17.0, 1.0, 15, false, 0},   // Font9
+    {Regular, 18.5, 1.0, 17, false, 0},   // Font10
+    {Regular, 21.0, 1.0, 19, false, 0},   // Font12
+    {Regular, 29.0, 1.0, 27, false, 0},   // Font16
+    {Bold, 36.0, 1.0, 33, true, 110},     // Font20
+    {Bold, 45.0, 1.0, 41, true, 110},     // Font24
+    {Bold, 55.0, 1.0, 50, true, 110},     // Font30
+    {Bold, 62.0, 1.0, 56, true, 110},     // Font34
+};
+
+// Pictures of codes 1..31 (the classic PC set) and Windows-1252 codes 128..159;
+// 0 marks an unassigned code, drawn as an empty box.
+const uint32_t LowSymbols[32] = {
+    0,      0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022, 0x25D8, 0x25CB, 0x25D9,
+    0x2642, 0x2640, 0x266A, 0x266B, 0x263C, 0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7,
+    0x25AC, 0x21A8, 0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC};
+const uint32_t Windows1252[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+uint32_t Unicode(int code) {
+    if (code < 32) return LowSymbols[code];
+    if (code >= 128 && code < 160) return Windows1252[code - 128];
+    if (code == 160) return ' ';
+    return uint32_t(code);
+}
+
+// Accented letters take the width of their base letter, so words keep their length.
+int BaseLetter(int code) {
+    static const char* const Latin1 =  // codes 192..255; '.' has no base letter
+        "AAAAAA.CEEEEIIIIDNOOOOO.OUUUUYP.aaaaaa.ceeeeiiiionooooo.ouuuuypy";
+    switch (code) {
+        case 138: return 'S';
+        case 142: return 'Z';
+        case 154: return 's';
+        case 158: return 'z';
+        case 159: return 'Y';
+        case 160: return ' ';
+        case 173: return '-';
+    }
+    if (code >= 192 && Latin1[code - 192] != '.') return Latin1[code - 192];
+    return 0;
+}
+
+bool IsBox(int code) { return code == 127 || (code >= 128 && code < 160 && Unicode(code) == 0); }
+
+struct Ink {
+    int w = 0, h = 0;
+    int left = 0;  // columns from the pen to the first ink column
+    int top = 0;   // rows from the first ink row down to the baseline
+    int advance = 0;
+    std::vector<uint8_t> px;  // w x h, 1 = ink
+    uint8_t at(int x, int y) const { return px[y * w + x]; }
+};
+
+FT_Library Library;
+FT_Face Faces[3];  // regular, bold, fallback
+
+FT_Face OpenFace(const char* file) {
+    FT_Face face;
+    const std::string path = std::string(FontDir) + file;
+    if (FT_New_Face(Library, path.c_str(), 0, &face)) {
+        std::fprintf(stderr, "cannot open %s\n", path.c_str());
+        std::exit(1);
+    }
+    return face;
+}
+
+// Renders one character and trims the bitmap to its ink.
+Ink Render(const Style& style, uint32_t cp, double ppemX, double ppemY) {
+    FT_Face face = style.face == Bold ? Faces[1] : Faces[0];
+    if (!FT_Get_Char_Index(face, cp)) face = Faces[2];
+    FT_Set_Char_Size(face, FT_F26Dot6(std::lround(ppemX * 64)), FT_F26Dot6(std::lround(ppemY * 64)), 72, 72);
+    const FT_Int32 flags = FT_LOAD_RENDER | (style.grey ? FT_LOAD_TARGET_NORMAL : FT_LOAD_TARGET_MONO);
+    if (FT_Load_Char(face, cp, flags)) {
+        std::fprintf(stderr, "cannot render U+%04X\n", cp);
+        std::exit(1);
+    }
+    const FT_GlyphSlot slot = face->glyph;
+    const FT_Bitmap& bm = slot->bitmap;
+    auto lit = [&](int x, int y) {
+        const uint8_t* row = bm.buffer + y * bm.pitch;
+        if (bm.pixel_mode == FT_PIXEL_MODE_MONO) return (row[x >> 3] >> (7 - (x & 7))) & 1;
+        return int(row[x] > style.threshold);
+    };
+    int x0 = int(bm.width), x1 = -1, y0 = int(bm.rows), y1 = -1;
+    for (int y = 0; y < int(bm.rows); ++y)
+        for (int x = 0; x < int(bm.width); ++x)
+            if (lit(x, y)) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    Ink ink;
+    ink.advance = int((slot->advance.x + 32) >> 6);
+    if (x1 < 0) return ink;
+    ink.w = x1 - x0 + 1;
+    ink.h = y1 - y0 + 1;
+    ink.left = slot->bitmap_left + x0;
+    ink.top = slot->bitmap_top - y0;
+    ink.px.resize(size_t(ink.w * ink.h));
+    for (int y = 0; y < ink.h; ++y)
+        for (int x = 0; x < ink.w; ++x) ink.px[size_t(y * ink.w + x)] = uint8_t(lit(x0 + x, y0 + y));
+    return ink;
+}
+
+struct Glyph {
+    int width = 0;
+    std::vector<uint8_t> px;  // width x height, 1 = ink
+};
+
+// Renders a character into exactly width columns of the cell, shrinking it until the
+// ink fits both the width and the cell.
+Glyph Fit(const Style& style, int height, int code, int width) {
+    Glyph g;
+    g.width = width;
+    g.px.assign(size_t(width * height), 0);
+    if (IsBox(code)) {  // an empty box from the cap height down to the baseline
+        const int top = style.baseline - int(std::lround(style.ppem * 0.716));
+        const int x0 = width > 3 ? 1 : 0, x1 = width > 3 ? width - 2 : width - 1;
+        for (int y = top; y < style.baseline; ++y)
+            for (int x = x0; x <= x1; ++x)
+                if (y == top || y == style.baseline - 1 || x == x0 || x == x1) g.px[size_t(y * width + x)] = 1;
+        return g;
+    }
+    const uint32_t cp = Unicode(code);
+    if (cp == 0 || cp == ' ') return g;
+    double sx = style.ppem * style.xScale, sy = style.ppem;
+    Ink ink;
+    for (;;) {
+        ink = Render(style, cp, sx, sy);
+        const int rowTop = style.baseline - ink.top;
+        const bool fitsCell = rowTop >= 0 && rowTop + ink.h <= height;
+        if (ink.w <= width && fitsCell) break;
+        if (!fitsCell) sy *= 0.97, sx *= 0.97;
+        if (ink.w > width) sx *= 0.96;
+    }
+    // Keep the face's side bearings, with the box centred on the face's advance.
+    const int box = code >= '0' && code <= '9' ? width : width + 1;
+    int x = ink.left + int(std::floor((box - ink.advance) / 2.0));
+    x = std::clamp(x, 0, width - ink.w);
+    const int y = style.baseline - ink.top;
+    for (int r = 0; r < ink.h; ++r)
+        for (int c = 0; c < ink.w; ++c) g.px[size_t((y + r) * width + x + c)] = ink.at(c, r);
+    return g;
+}
+
+int RowBytes(int width) { return (width + 7) / 8; }
+
+// Widths of the glyphs beyond the listed ones (codes 0..31 and 127..255, or 127 alone),
+// chosen so that the table comes out at exactly its size.
+std::vector<int> Widths(const FontMetrics& m, const Style& style) {
+    const int count = m.last - m.first + 1;
+    std::vector<int> widths(size_t(count), -1);
+    auto listed = [&](int code) { return code >= 32 && code < 32 + m.widthCount ? m.widths[code - 32] : -1; };
+    std::vector<int> free;
+    for (int code = m.first; code <= m.last; ++code) {
+        int& w = widths[size_t(code - m.first)];
+        w = listed(code);
+        if (w >= 0) continue;
+        if (const int base = BaseLetter(code)) {
+            w = listed(base);
+        } else if (code == 0) {
+            w = listed(' ');
+        } else if (code == 127) {  // the empty box starts as wide as a digit
+            w = listed('0');
+            free.push_back(code);
+        } else {
+            const Ink ink = Render(style, Unicode(code), style.ppem * style.xScale, style.ppem);
+            w = std::max(ink.w, ink.advance - 1);
+            free.push_back(code);
+        }
+    }
+    int bytes = 8 + 4 * count;
+    for (int w : widths) bytes += m.height * RowBytes(w);
+    // Adjust the free glyphs one row byte at a time, always the one nearest to a byte edge.
+    while (bytes != int(m.size)) {
+        const bool grow = bytes < int(m.size);
+        if ((int(m.size) - bytes) % m.height) {
+            std::fprintf(stderr, "%s: size cannot be reached\n", m.name);
+            std::exit(1);
+        }
+        int best = -1, bestCost = 1 << 30;
+        for (int code : free) {
+            const int w = widths[size_t(code - m.first)];
+            const int target = grow ? 8 * RowBytes(w) + 1 : 8 * (RowBytes(w) - 1);
+            const int cost = std::abs(target - w);
+            if (target >= 1 && cost < bestCost) best = code, bestCost = cost;
+        }
+        if (best < 0) {
+            std::fprintf(stderr, "%s: no glyph left to adjust\n", m.name);
+            std::exit(1);
+        }
+        int& w = widths[size_t(best - m.first)];
+        w = grow ? 8 * RowBytes(w) + 1 : 8 * (RowBytes(w) - 1);
+        bytes += grow ? m.height : -m.height;
+    }
+    return widths;
+}
+
+std::vector<uint8_t> BuildTable(const FontMetrics& m, const Style& style) {
+    const int count = m.last - m.first + 1;
+    const std::vector<int> widths = Widths(m, style);
+    std::vector<uint8_t> table(8 + 4 * size_t(count), 0);
+    table[2] = uint8_t(m.first), table[3] = uint8_t(m.first >> 8);
+    table[4] = uint8_t(m.last), table[5] = uint8_t(m.last >> 8);
+    table[7] = m.height;
+    for (int i = 0; i < count; ++i) {
+        const Glyph g = Fit(style, m.height, m.first + i, widths[size_t(i)]);
+        const size_t offset = table.size();
+        uint8_t* entry = &table[8 + 4 * size_t(i)];
+        entry[0] = uint8_t(offset >> 16), entry[1] = uint8_t(g.width);
+        entry[2] = uint8_t(offset), entry[3] = uint8_t(offset >> 8);
+        for (int y = 0; y < m.height; ++y)
+            for (int b = 0; b < RowBytes(g.width); ++b) {
+                uint8_t byte = 0;
+                for (int k = 0; k < 8; ++k) {
+                    const int x = 8 * b + k;
+                    if (x < g.width && g.px[size_t(y * g.width + x)]) byte |= uint8_t(0x80 >> k);
+                }
+                table.push_back(byte);
+            }
+    }
+    if (table.size() != m.size) {
+        std::fprintf(stderr, "%s: %zu bytes instead of %u\n", m.name, table.size(), m.size);
+        std::exit(1);
+    }
+    return table;
+}
+
+void WriteTable(const std::string& folder, const FontMetrics& m, const Style& style,
+                const std::vector<uint8_t>& table) {
+    const std::string path = folder + "/font" + std::to_string(m.selector) + ".cpp";
+    FILE* f = std::fopen(path.c_str(), "w");
+    if (!f) {
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        std::exit(1);
+    }
+    const char* face = std::strrchr(style.face, '/') + 1;
+    std::fprintf(f, "// Generated by tools/fontgen from %s at %.1f pixels per em; do not edit.\n", face,
+                 style.ppem);
+    std::fprintf(f, "#include \"graphics/fonts.h\"\n\nconst uint8_t %s[%u] = {\n", m.name, m.size);
+    for (size_t i = 0; i < table.size(); i += 16) {
+        std::fprintf(f, "   ");
+        for (size_t j = i; j < std::min(table.size(), i + 16); ++j) std::fprintf(f, " %u,", table[j]);
+        std::fprintf(f, "\n");
+    }
+    std::fprintf(f, "};\n");
+    std::fclose(f);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: fontgen <output folder>\n");
+        return 2;
+    }
+    if (FT_Init_FreeType(&Library)) return 1;
+    Faces[0] = OpenFace(Regular);
+    Faces[1] = OpenFace(Bold);
+    Faces[2] = OpenFace(Fallback);
+    for (size_t i = 0; i < std::size(FontList); ++i) {
+        const std::vector<uint8_t> table = BuildTable(FontList[i], Styles[i]);
+        WriteTable(argv[1], FontList[i], Styles[i], table);
+    }
+    return 0;
+}
