@@ -47,6 +47,8 @@ void TimersSetupScreen();
 
 // Digit-entry screens.
 constexpr uint16_t MasterCode = 8302;
+void ClearCodeDigits();      // EntryDigits[0..3] := 0, the start of every code entry
+void FillHobbsTimeDigits();  // EntryDigits[0..5] from the Hobbs meter, for SetHobbsTimeScreen
 void SecurityCodeScreen();
 void CurrentSecurityCodeScreen();
 void NewSecurityCodeScreen();
