@@ -63,7 +63,7 @@ void ShowNumberRow(ChannelList& list, uint8_t fieldId, const char* label, int32_
 void ChannelSetupPass(const RpmChannel& channel, FieldEditor editor, const char* title, uint8_t entry) {
     const InstrumentSettingsRecord& s = InstrumentSettings;
     DrawScreenTitle(title, "SETUP");
-    MenuTop = MenuCursor >= 5 ? MenuCursor - 4 : 0;
+    ScrollMenuToCursor();
 
     // Decided once: an edit of DISPLAY shows fully from the next pass on.
     const bool percent = channel.DisplayUnits == UnitsPercent;

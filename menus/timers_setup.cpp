@@ -68,7 +68,7 @@ void EditSelectedValue(bool up) {
 void TimersSetupScreen() {
     const InstrumentSettingsRecord& s = InstrumentSettings;
     DrawScreenTitle("TIMERS", "SETUP");
-    MenuTop = MenuCursor >= 5 ? MenuCursor - 4 : 0;
+    ScrollMenuToCursor();
 
     ShowRpmRow(ItemHobbsRpm, "HOBBS RPM: ", s.HobbsRpm);
     ShowEntryLine(ItemSetHobbsTime, "SET HOBBS TIME");

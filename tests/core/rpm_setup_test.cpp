@@ -115,6 +115,7 @@ TEST_F(RpmSetupTest, ChannelListsShowTheRowsTheSettingsAllow) {
     InstrumentSettings.Mode = ModeSingle;
     Ch1().DataSource = SourceZavo;
     EXPECT_EQ(ItemCount(Channel1SetupScreen), 15);
+    RunPasses(1);
     EXPECT_EQ(MenuTop, 10);
     EXPECT_GT(CountPixelsIn(0, 91, 150, 106, ColRed), 0);
     EXPECT_EQ(CountPixelsIn(0, 27, 150, 90, ColRed), 0);
@@ -125,13 +126,18 @@ TEST_F(RpmSetupTest, ChannelListsShowTheRowsTheSettingsAllow) {
 TEST_F(RpmSetupTest, RowsAppearAndDisappearAsTheirSettingsAreEdited) {
     InstrumentSettings.Mode = ModeDual;
     EditItem(Channel1SetupScreen, 0, 1);
+    RunPasses(1);
     const int rpmTextEnd = RightmostIn(0, ColRed);
     PressAndPass(KeyPlus);
-    // The pass of the edit still shows the old text; the next one shows PERCENT and its rows.
+    // In the pass of the edit the list was walked with RPM 100% still hidden (decided
+    // before the first row) and INCREMENT already gone: 12 items, a thumb of rows 30..36.
     EXPECT_EQ(Ch1().DisplayUnits, UnitsPercent);
-    EXPECT_EQ(RightmostIn(0, ColRed), rpmTextEnd);
+    EXPECT_EQ(PixelAt(153, 36), ColWhite);
     RunPasses(1);
+    // From the next pass on: PERCENT, and 13 items (rows 30..35).
     EXPECT_GT(RightmostIn(0, ColRed), rpmTextEnd);
+    EXPECT_EQ(PixelAt(153, 35), ColWhite);
+    EXPECT_EQ(PixelAt(153, 36), ColBlack);
     EXPECT_EQ(FieldOf(Channel1SetupScreen, 1), "Rpm100");
     EXPECT_EQ(ItemCount(Channel1SetupScreen), 13);  // RPM 100% in, INCREMENT out
     EditItem(Channel1SetupScreen, 0, 1);
@@ -229,9 +235,12 @@ TEST_F(RpmSetupTest, LabelEditorWalksTheSixCharacters) {
     PressAndPass(KeyPlus);
     EXPECT_STREQ(Ch1().Label, "FNGINE");
     // The character being edited is the red one; the mark moves right as the pushes walk on.
+    RunPasses(1);
     int lastRed = RightmostIn(4, ColRed);
+    EXPECT_GT(lastRed, 0);
     for (int i = 1; i <= 5; ++i) {
         PressAndPass(KeyPush);
+        RunPasses(1);
         EXPECT_EQ(EditCharIndex, i);
         EXPECT_EQ(MenuEditing, 1);
         EXPECT_GT(RightmostIn(4, ColRed), lastRed);
@@ -290,12 +299,12 @@ TEST_F(RpmSetupTest, CursorAndStepOnTheChannelLists) {
     EXPECT_EQ(EditStep, 10);
     EXPECT_EQ(CountLitIn(107, 112, 159, 127), 0);
     PressAndPass(KeyPlus);  // onto DISPLAY MAX: the step is back to 1 and shown
+    RunPasses(1);
     EXPECT_EQ(EditStep, 1);
     EXPECT_GT(CountLitIn(107, 112, 159, 127), 0);
     const int x1 = CountLitIn(107, 112, 159, 127);
-    PressAndPass(KeyRight);
-    PressAndPass(KeyRight);
-    PressAndPass(KeyRight);
+    PressTimes(KeyRight, 3);
+    RunPasses(1);
     EXPECT_EQ(EditStep, 1000);
     EXPECT_GT(CountLitIn(107, 112, 159, 127), x1);  // "X1000" is wider than "X1"
     PressAndPass(KeyRight);
