@@ -70,3 +70,7 @@ void ClockStep() {
     SecondTick = 1;
     if (MagCheckCountdown > 0) --MagCheckCountdown;
 }
+
+void FrontPanelKey(uint8_t key) {
+    if (PendingKey == KeyNone) PendingKey = key;
+}

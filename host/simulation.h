@@ -21,3 +21,5 @@ void LoopPass();
 // runs, it powers on again inside the running loop instead of nesting a second one.
 void SwitchOn();
 void ClockStep();  // one event of the 100 ms timer
+// A front-panel key click: stored only while no key is pending, since there is no queue.
+void FrontPanelKey(uint8_t key);

@@ -31,9 +31,7 @@ void PowerOnForTest() {
     LcdClear();
 }
 
-void PressKey(uint8_t key) {
-    if (PendingKey == 0) PendingKey = key;
-}
+void PressKey(uint8_t key) { FrontPanelKey(key); }
 
 void RunPasses(int n) {
     for (int i = 0; i < n; ++i) LoopPass();

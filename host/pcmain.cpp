@@ -1,0 +1,237 @@
+#include "host/pcmain.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTimer>
+
+#include "host/face_picture.h"
+#include "host/panel_widgets.h"
+#include "host/simulation.h"
+#include "instrument/state.h"
+
+TfrmMain* frmMain;
+
+namespace {
+
+const QColor LampBright(255, 0, 0);
+const QColor LampDark(128, 0, 0);
+
+QFont ControlFont() {
+    QFont font;
+    font.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "DejaVu Sans"});
+    font.setPixelSize(11);
+    return font;
+}
+
+template <typename Control>
+Control* Place(Control* control, int left, int top, int width, int height) {
+    control->setGeometry(left, top, width, height);
+    return control;
+}
+
+QLabel* PlaceLabel(QWidget* parent, int left, int top, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+QPushButton* PlaceButton(QWidget* parent, const QString& caption, int left, int top, int width, int height) {
+    return Place(new QPushButton(caption, parent), left, top, width, height);
+}
+
+QScrollBar* PlaceSlider(QWidget* parent, int left, int top) {
+    auto* slider = Place(new QScrollBar(Qt::Horizontal, parent), left, top, 137, 17);
+    slider->setRange(1, 100000);
+    slider->setSingleStep(1);
+    slider->setPageStep(1);
+    slider->setValue(1);
+    slider->setFocusPolicy(Qt::StrongFocus);
+    return slider;
+}
+
+void SetLabelNumber(QLabel* label, int value) {
+    label->setText(QString::number(value));
+    label->adjustSize();
+}
+
+}  // namespace
+
+TfrmMain::TfrmMain() {
+    frmMain = this;
+    setWindowTitle("Tuvo QTR-5 Simulator");
+    // Fixed border with the system menu and close box only.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(ControlFont());
+    BuildControls();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    CentreOnScreen();
+
+    SimulationHost.SetAlarmLamp = [](bool bright) { frmMain->Shape1->SetBrushColor(bright ? LampBright : LampDark); };
+    SimulationHost.ZavoBoxChecked = [] { return frmMain->CheckBox1->isChecked(); };
+    SimulationHost.ApplySliders = [] {
+        frmMain->ScrollBar29Change();
+        frmMain->ScrollBar30Change();
+    };
+    SimulationHost.PresentLcd = [] {
+        frmMain->RenderLcd();
+        frmMain->SwapLcdBuffers();
+    };
+    SimulationHost.DeliverEvents = [] { QCoreApplication::processEvents(QEventLoop::AllEvents); };
+
+    FormCreate();
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(100);
+    connect(Timer1, &QTimer::timeout, this, &TfrmMain::Timer1Timer);
+    Timer1->start();
+}
+
+TfrmMain::~TfrmMain() {
+    FormDestroy();
+    SimulationHost = {};
+    if (frmMain == this) frmMain = nullptr;
+}
+
+void TfrmMain::BuildControls() {
+    ClientArea = new QWidget(this);
+    ClientArea->setFixedSize(503, 329);
+    setCentralWidget(ClientArea);
+    QWidget* c = ClientArea;
+
+    // Created back to front: the face first, the clickable areas over it.
+    Image1 = Place(new QLabel(c), 0, 0, 241, 249);
+    Image1->setPixmap(DrawFacePicture(Image1->size()));
+    Image1->setScaledContents(true);
+
+    Panel1 = Place(new QWidget(c), 40, 57, 163, 129);
+    Panel1->setAutoFillBackground(true);
+    QPalette black = Panel1->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    Panel1->setPalette(black);
+
+    Image2 = Place(new ClickArea(c), 52, 192, 33, 33);
+    Image8 = Place(new ClickArea(c), 100, 196, 41, 41);
+    Image3 = Place(new ClickArea(c), 154, 192, 33, 33);
+    connect(Image2, &ClickArea::clicked, this, &TfrmMain::Image2Click);
+    connect(Image8, &ClickArea::clicked, this, &TfrmMain::Image8Click);
+    connect(Image3, &ClickArea::clicked, this, &TfrmMain::Image3Click);
+
+    QFont knobFont = font();
+    knobFont.setPixelSize(16);
+    knobFont.setBold(true);
+    Button3 = PlaceButton(c, "+", 64, 232, 33, 25);
+    Button4 = PlaceButton(c, "-", 144, 232, 33, 25);
+    Button3->setFont(knobFont);
+    Button4->setFont(knobFont);
+    connect(Button3, &QPushButton::clicked, this, &TfrmMain::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TfrmMain::Button4Click);
+
+    Shape1 = Place(new ShapeCircle(c, LampBright), 8, 264, 33, 33);
+
+    Button1 = PlaceButton(c, "&On", 64, 272, 75, 25);
+    Button2 = PlaceButton(c, "&Off", 160, 272, 75, 25);
+    connect(Button1, &QPushButton::clicked, this, &TfrmMain::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TfrmMain::Button2Click);
+
+    Label55 = PlaceLabel(c, 256, 8, "RPM1:");
+    Label57 = PlaceLabel(c, 304, 8, "0");  // "0" until the slider first reports
+    ScrollBar29 = PlaceSlider(c, 352, 8);
+    Label53 = PlaceLabel(c, 256, 32, "RPM2:");
+    Label60 = PlaceLabel(c, 304, 32, "0");
+    ScrollBar30 = PlaceSlider(c, 352, 32);
+    connect(ScrollBar29, &QScrollBar::valueChanged, this, &TfrmMain::ScrollBar29Change);
+    connect(ScrollBar30, &QScrollBar::valueChanged, this, &TfrmMain::ScrollBar30Change);
+
+    CheckBox1 = Place(new QCheckBox("ZAVO On/Off", c), 256, 72, 97, 17);
+
+    StatusBar1 = Place(new QStatusBar(c), 0, 310, 503, 19);
+    StatusBar1->setSizeGripEnabled(false);
+
+    File1 = menuBar()->addMenu("&File");
+    Exit1 = File1->addAction("&Exit");
+    connect(Exit1, &QAction::triggered, this, &TfrmMain::Exit1Click);
+
+    setTabOrder(Button1, Button2);
+    setTabOrder(Button2, Button3);
+    setTabOrder(Button3, Button4);
+    setTabOrder(Button4, Panel1);
+    setTabOrder(Panel1, ScrollBar30);
+    setTabOrder(ScrollBar30, ScrollBar29);
+    setTabOrder(ScrollBar29, CheckBox1);
+}
+
+void TfrmMain::CentreOnScreen() {
+    const QRect available = (screen() ? screen() : QGuiApplication::primaryScreen())->availableGeometry();
+    move(available.center() - rect().center());
+}
+
+void TfrmMain::Button1Click() {
+    SwitchOn();
+    if (LoopRunning) return;  // "&On" pressed inside the running loop: that loop carries on
+    // "&Exit" or a close while the loop ran: the window outlived the loop, now end.
+    if (QuitAfterLoop) {
+        QuitAfterLoop = false;
+        QCoreApplication::quit();
+    }
+    if (CloseAfterLoop) {
+        CloseAfterLoop = false;
+        close();
+    }
+}
+
+void TfrmMain::Button2Click() { StopRequested = 1; }
+
+void TfrmMain::Exit1Click() { RequestProgramEnd(); }
+
+void TfrmMain::RequestProgramEnd() {
+    StopRequested = 1;
+    if (LoopRunning)
+        QuitAfterLoop = true;
+    else
+        QCoreApplication::quit();
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {  // FormClose
+    StopRequested = 1;
+    if (LoopRunning) {
+        // Closing now would tear the panel's surface away under the running loop.
+        CloseAfterLoop = true;
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void TfrmMain::Timer1Timer() { ClockStep(); }
+
+void TfrmMain::Image2Click() { FrontPanelKey(KeyLeft); }
+void TfrmMain::Image3Click() { FrontPanelKey(KeyRight); }
+void TfrmMain::Image8Click() { FrontPanelKey(KeyPush); }
+void TfrmMain::Button3Click() { FrontPanelKey(KeyPlus); }
+void TfrmMain::Button4Click() { FrontPanelKey(KeyMinus); }
+
+void TfrmMain::ScrollBar29Change() {
+    SetLabelNumber(Label57, ScrollBar29->value());
+    Rpm1Input = ScrollBar29->value();
+}
+
+void TfrmMain::ScrollBar30Change() {
+    SetLabelNumber(Label60, ScrollBar30->value());
+    Rpm2Input = ScrollBar30->value();
+}
+
+void TfrmMain::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}

@@ -1,0 +1,107 @@
+// The simulator's main window: the instrument's face with its keys and knob, the
+// LCD panel, the alarm lamp, the power buttons, the two input sliders and the ZAVO
+// box. The window only wires its events to the instrument and shows the LCD.
+#pragma once
+#include <QMainWindow>
+#include <QWindow>
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QMenu;
+class QOpenGLContext;
+class QPushButton;
+class QScrollBar;
+class QStatusBar;
+class QTimer;
+class ClickArea;
+class ShapeCircle;
+class TfrmMain;
+
+// The native OpenGL surface set into Panel1; the window system's repaint requests
+// for it reach the main window's paint handler.
+class LcdSurface : public QWindow {
+  public:
+    explicit LcdSurface(TfrmMain* form);
+
+  protected:
+    void exposeEvent(QExposeEvent* event) override;
+
+  private:
+    TfrmMain* Form;
+};
+
+class TfrmMain : public QMainWindow {
+    Q_OBJECT
+  public:
+    TfrmMain();
+    ~TfrmMain() override;
+
+    // Controls, in client-area pixels.
+    QWidget* ClientArea;  // 503 x 329 below the menu bar
+    QLabel* Image1;
+    QWidget* Panel1;
+    ClickArea* Image2;
+    ClickArea* Image8;
+    ClickArea* Image3;
+    QPushButton* Button3;
+    QPushButton* Button4;
+    ShapeCircle* Shape1;
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QLabel* Label55;
+    QLabel* Label57;
+    QScrollBar* ScrollBar29;
+    QLabel* Label53;
+    QLabel* Label60;
+    QScrollBar* ScrollBar30;
+    QCheckBox* CheckBox1;
+    QStatusBar* StatusBar1;
+    QMenu* File1;
+    QAction* Exit1;
+    QTimer* Timer1;
+
+    // The LCD presentation: the panel's surface and its rendering context.
+    LcdSurface* LcdWindow;
+    QWidget* LcdContainer;
+    QOpenGLContext* RenderingContext = nullptr;
+
+    void Button1Click();
+    void Button2Click();
+    void Exit1Click();
+    void Timer1Timer();
+    void Image2Click();
+    void Image3Click();
+    void Image8Click();
+    void Button3Click();
+    void Button4Click();
+    void ScrollBar29Change();
+    void ScrollBar30Change();
+
+    void FormCreate();
+    void FormResize();
+    void FormPaint();
+    void FormDestroy();
+    void SetupPixelFormat();
+    void DrawLcdPoints();
+    void RenderLcd();
+    void SwapLcdBuffers();
+
+    // Ends the program: stops the loop first and leaves the window alone until it has returned.
+    void RequestProgramEnd();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;  // FormClose
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void BuildControls();
+    void CentreOnScreen();
+    bool MakeLcdCurrent();
+    void ShowFailure(const QString& text);
+
+    bool QuitAfterLoop = false;
+    bool CloseAfterLoop = false;
+};
+
+extern TfrmMain* frmMain;
