@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,32 +21,31 @@
 namespace {
 
 constexpr const char* FontDir = "/usr/share/fonts/truetype/";
-constexpr const char* Regular = "liberation2/LiberationSans-Regular.ttf";
-constexpr const char* Bold = "liberation2/LiberationSans-Bold.ttf";
-// Symbols the Liberation faces lack come from DejaVu Sans.
-constexpr const char* Fallback = "dejavu/DejaVuSans.ttf";
+// Text in DejaVu Sans, whose proportions match the glyph widths; the digit fonts in the
+// bolder, narrower Liberation Sans Bold. Symbols a face lacks come from DejaVu Sans.
+constexpr const char* Sans = "dejavu/DejaVuSans.ttf";
+constexpr const char* SansBold = "liberation2/LiberationSans-Bold.ttf";
+constexpr const char* Fallback = Sans;
 
-// How one font is rendered.
+// How one font is rendered: monochrome, with FreeType's auto-hinter, which keeps the
+// stems of a font equally thick (the faces' own hinting gives uneven stems here).
 struct Style {
     const char* face;
-    double ppem;      // vertical pixels per em
-    double xScale;    // horizontal pixels per em relative to ppem
-    int baseline;     // first cell row below the baseline
-    bool grey;        // false: FreeType's hinted monochrome rasteriser; true: grey, thresholded
-    int threshold;    // 0..255, grey rendering only
+    double ppem;   // pixels per em
+    int baseline;  // first cell row below the baseline
 };
 
 // In the order of FontList.
 const Style Styles[] = {
-    {Regular, 14.0, 1.0, 13, false, 0},   // Font8
-    {Regular, 17.0, 1.0, 15, false, 0},   // Font9
-    {Regular, 18.5, 1.0, 17, false, 0},   // Font10
-    {Regular, 21.0, 1.0, 19, false, 0},   // Font12
-    {Regular, 29.0, 1.0, 27, false, 0},   // Font16
-    {Bold, 36.0, 1.0, 33, true, 110},     // Font20
-    {Bold, 45.0, 1.0, 41, true, 110},     // Font24
-    {Bold, 55.0, 1.0, 50, true, 110},     // Font30
-    {Bold, 62.0, 1.0, 56, true, 110},     // Font34
+    {Sans, 14.0, 13},  // Font8
+    {Sans, 16.5, 15},  // Font9
+    {Sans, 18.5, 17},  // Font10
+    {Sans, 21.0, 19},  // Font12
+    {Sans, 28.0, 27},  // Font16
+    {SansBold, 36.0, 33},  // Font20
+    {SansBold, 45.0, 41},  // Font24
+    {SansBold, 55.0, 50},  // Font30
+    {SansBold, 61.0, 56},  // Font34
 };
 
 // Pictures of codes 1..31 (the classic PC set) and Windows-1252 codes 128..159;
@@ -95,10 +95,11 @@ struct Ink {
 };
 
 FT_Library Library;
-FT_Face Faces[3];  // regular, bold, fallback
 
 FT_Face OpenFace(const char* file) {
-    FT_Face face;
+    static std::map<std::string, FT_Face> open;
+    FT_Face& face = open[file];
+    if (face) return face;
     const std::string path = std::string(FontDir) + file;
     if (FT_New_Face(Library, path.c_str(), 0, &face)) {
         std::fprintf(stderr, "cannot open %s\n", path.c_str());
@@ -109,21 +110,17 @@ FT_Face OpenFace(const char* file) {
 
 // Renders one character and trims the bitmap to its ink.
 Ink Render(const Style& style, uint32_t cp, double ppemX, double ppemY) {
-    FT_Face face = style.face == Bold ? Faces[1] : Faces[0];
-    if (!FT_Get_Char_Index(face, cp)) face = Faces[2];
+    FT_Face face = OpenFace(style.face);
+    if (!FT_Get_Char_Index(face, cp)) face = OpenFace(Fallback);
     FT_Set_Char_Size(face, FT_F26Dot6(std::lround(ppemX * 64)), FT_F26Dot6(std::lround(ppemY * 64)), 72, 72);
-    const FT_Int32 flags = FT_LOAD_RENDER | (style.grey ? FT_LOAD_TARGET_NORMAL : FT_LOAD_TARGET_MONO);
+    const FT_Int32 flags = FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_FORCE_AUTOHINT;
     if (FT_Load_Char(face, cp, flags)) {
         std::fprintf(stderr, "cannot render U+%04X\n", cp);
         std::exit(1);
     }
     const FT_GlyphSlot slot = face->glyph;
     const FT_Bitmap& bm = slot->bitmap;
-    auto lit = [&](int x, int y) {
-        const uint8_t* row = bm.buffer + y * bm.pitch;
-        if (bm.pixel_mode == FT_PIXEL_MODE_MONO) return (row[x >> 3] >> (7 - (x & 7))) & 1;
-        return int(row[x] > style.threshold);
-    };
+    auto lit = [&](int x, int y) { return (bm.buffer[y * bm.pitch + (x >> 3)] >> (7 - (x & 7))) & 1; };
     int x0 = int(bm.width), x1 = -1, y0 = int(bm.rows), y1 = -1;
     for (int y = 0; y < int(bm.rows); ++y)
         for (int x = 0; x < int(bm.width); ++x)
@@ -162,7 +159,7 @@ Glyph Fit(const Style& style, int height, int code, int width) {
     }
     const uint32_t cp = Unicode(code);
     if (cp == 0 || cp == ' ') return g;
-    double sx = style.ppem * style.xScale, sy = style.ppem;
+    double sx = style.ppem, sy = style.ppem;
     Ink ink;
     for (;;) {
         ink = Render(style, cp, sx, sy);
@@ -203,7 +200,7 @@ std::vector<int> Widths(const FontMetrics& m, const Style& style) {
             w = listed('0');
             free.push_back(code);
         } else {
-            const Ink ink = Render(style, Unicode(code), style.ppem * style.xScale, style.ppem);
+            const Ink ink = Render(style, Unicode(code), style.ppem, style.ppem);
             w = std::max(ink.w, ink.advance - 1);
             free.push_back(code);
         }
@@ -294,9 +291,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (FT_Init_FreeType(&Library)) return 1;
-    Faces[0] = OpenFace(Regular);
-    Faces[1] = OpenFace(Bold);
-    Faces[2] = OpenFace(Fallback);
     for (size_t i = 0; i < std::size(FontList); ++i) {
         const std::vector<uint8_t> table = BuildTable(FontList[i], Styles[i]);
         WriteTable(argv[1], FontList[i], Styles[i], table);

@@ -1,6 +1,6 @@
 // Draws every glyph of every font and every icon through the instrument's own
 // DrawString and DrawImage, and writes them as one PPM picture:
-// specimen <picture.ppm> [scale]
+// specimen <picture.ppm> [scale] [font selector: that font alone, no icons]
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -81,13 +81,15 @@ void WritePpm(const Canvas& canvas, const char* path, int scale) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: specimen <picture.ppm> [scale]\n");
+        std::fprintf(stderr, "usage: specimen <picture.ppm> [scale] [font selector]\n");
         return 2;
     }
     const int scale = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
+    const int only = argc > 3 ? std::atoi(argv[3]) : 0;
     Canvas canvas;
     int y = 0;
     for (const FontMetrics& m : FontList) {
+        if (only && m.selector != only) continue;
         y = Line(canvas, y, m.name, FontSel8, 16, ColYellow);
         y = GlyphGrid(canvas, y, m);
         if (m.last >= 'z') {
@@ -100,7 +102,7 @@ int main(int argc, char** argv) {
         y += Gap;
     }
     const uint8_t* icons[] = {IconWarning, IconQuestion, IconRpmSetup, IconTimersSetup, IconMiscSetup};
-    for (size_t i = 0; i < std::size(icons); ++i) {
+    for (size_t i = 0; i < std::size(icons) && !only; ++i) {
         LcdClear();
         DrawImage(0, 0, icons[i]);
         canvas.CopyLcd(50, 50, int(i) * (50 + 4 * Gap), y);
