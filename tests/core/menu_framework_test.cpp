@@ -69,17 +69,6 @@ class MenuFrameworkTest : public ::testing::Test {
 constexpr int RowHeight = 15;  // Font8 cell: 16 rows from the text top
 int RowTop(int row) { return 27 + 16 * row; }
 
-// Thumb rows: the rows where column 153 (outside the track) is lit.
-std::pair<int, int> ThumbRows() {
-    int first = -1, last = -1;
-    for (int y = 26; y < 110; ++y)
-        if (PixelAt(153, y) == ColWhite) {
-            if (first < 0) first = y;
-            last = y;
-        }
-    return {first, last};
-}
-
 TEST_F(MenuFrameworkTest, LongListScrollsToKeepTheCursorOnTheLastRow) {
     PressAndPass(KeyMinus);  // wraps from item 0 to item 14
     RunPasses(1);
@@ -93,7 +82,7 @@ TEST_F(MenuFrameworkTest, LongListScrollsToKeepTheCursorOnTheLastRow) {
         EXPECT_EQ(CountPixelsIn(0, RowTop(row), 150, RowTop(row) + RowHeight, ColRed), 0) << row;
     }
     // s = 760 div 15 = 50: the thumb spans rows 100..105 on columns 153..159.
-    EXPECT_EQ(ThumbRows(), std::make_pair(100, 105));
+    EXPECT_EQ(ScrollThumbRows(), std::make_pair(100, 105));
     EXPECT_EQ(CountPixelsIn(153, 100, 159, 105, ColWhite), 7 * 6);
     EXPECT_EQ(PixelAt(156, 30), ColWhite);
     EXPECT_EQ(PixelAt(156, 106), ColWhite);
@@ -104,10 +93,10 @@ TEST_F(MenuFrameworkTest, LongListScrollsToKeepTheCursorOnTheLastRow) {
 TEST_F(MenuFrameworkTest, ShortListThumbIsThirtyEightRowsHigh) {
     ItemCount = 2;
     RunPasses(1);
-    EXPECT_EQ(ThumbRows(), std::make_pair(30, 68));
+    EXPECT_EQ(ScrollThumbRows(), std::make_pair(30, 68));
     PressAndPass(KeyPlus);
     RunPasses(1);
-    EXPECT_EQ(ThumbRows(), std::make_pair(68, 106));
+    EXPECT_EQ(ScrollThumbRows(), std::make_pair(68, 106));
 }
 
 TEST_F(MenuFrameworkTest, ScrollBarWithNoItemsDrawsTheTrackOnly) {
@@ -156,18 +145,9 @@ TEST_F(MenuFrameworkTest, KeyIsConsumedEvenWhenUnused) {
     EXPECT_EQ(PendingKey, KeyNone);
 }
 
-// The right cell (columns 107..159 below the frame line) after the label text was drawn alone.
-std::string RightCell() {
-    std::string cell;
-    for (int y = 111; y < LcdHeight; ++y)
-        for (int x = 107; x < LcdWidth; ++x) cell += char('0' + (PixelAt(x, y) != 0));
-    return cell;
-}
-
-std::string CellWithText(const char* text) {
-    LcdClear();
-    DrawString(134, 112, text, FontSel8, AlignCentre, ColWhite);
-    return RightCell();
+// The right cell (columns 107..159 below the frame line) shows exactly this text.
+bool RightCellShows(const char* text) {
+    return RegionShowsText(107, 111, 159, 127, 134, 112, text, FontSel8, AlignCentre, ColWhite);
 }
 
 TEST_F(MenuFrameworkTest, RightKeyCyclesTheStepLabel) {
@@ -184,8 +164,10 @@ TEST_F(MenuFrameworkTest, RightKeyCyclesTheStepLabel) {
         for (int press = 0; press < 5; ++press) {
             if (press > 0) PressAndPass(KeyRight);
             RunPasses(1);
-            const std::string shown = RightCell();
-            EXPECT_EQ(shown, CellWithText(c.shown[press])) << c.shown[press];
+            EXPECT_TRUE(RightCellShows(c.shown[press])) << c.shown[press];
+            if (press == 1) {
+                EXPECT_FALSE(RightCellShows(c.shown[0]));
+            }
         }
     }
 }

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "graphics/image.h"
+#include "graphics/text.h"
 #include "host/simulation.h"
 #include "instrument/state.h"
 
@@ -56,6 +58,38 @@ int CountLitIn(int x0, int y0, int x1, int y1) {
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) n += PixelAt(x, y) != 0;
     return n;
+}
+
+bool RegionShowsDrawing(int x0, int y0, int x1, int y1, const std::function<void()>& draw) {
+    uint8_t shown[sizeof LcdBuffer];
+    std::memcpy(shown, LcdBuffer, sizeof shown);
+    LcdClear();
+    draw();
+    bool same = true;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) same = same && shown[y * LcdWidth + x] == PixelAt(x, y);
+    std::memcpy(LcdBuffer, shown, sizeof shown);
+    return same;
+}
+
+bool RegionShowsText(int x0, int y0, int x1, int y1, int16_t x, int16_t y, const char* text, uint8_t font,
+                     uint8_t align, uint8_t colour) {
+    return RegionShowsDrawing(x0, y0, x1, y1, [&] { DrawString(x, y, text, font, align, colour); });
+}
+
+bool ShowsImage(int16_t x, int16_t y, const uint8_t* image) {
+    const int width = image[0] | image[1] << 8, height = image[2] | image[3] << 8;
+    return RegionShowsDrawing(x, y, x + width - 1, y + height - 1, [&] { DrawImage(x, y, image); });
+}
+
+std::pair<int, int> ScrollThumbRows() {
+    int first = -1, last = -1;
+    for (int y = 26; y < 110; ++y)
+        if (PixelAt(153, y) == ColWhite) {
+            if (first < 0) first = y;
+            last = y;
+        }
+    return {first, last};
 }
 
 void WriteLcdPicture(const std::string& path, int scale) {

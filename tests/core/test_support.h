@@ -2,7 +2,9 @@
 // key presses as the front panel delivers them, and LCD inspection.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "graphics/lcd.h"
 
@@ -20,5 +22,13 @@ inline uint8_t PixelAt(int x, int y) { return LcdBuffer[y * LcdWidth + x]; }
 int CountPixels(uint8_t colour);
 int CountPixelsIn(int x0, int y0, int x1, int y1, uint8_t colour);  // inclusive rectangle
 int CountLitIn(int x0, int y0, int x1, int y1);                     // non-black pixels
+// Whether the LCD shows, inside the inclusive rectangle, exactly what the drawing, the
+// text or the image alone on a cleared LCD would show there. The LCD is left as it was.
+bool RegionShowsDrawing(int x0, int y0, int x1, int y1, const std::function<void()>& draw);
+bool RegionShowsText(int x0, int y0, int x1, int y1, int16_t x, int16_t y, const char* text, uint8_t font,
+                     uint8_t align, uint8_t colour);
+bool ShowsImage(int16_t x, int16_t y, const uint8_t* image);  // the image's own rectangle
+// First and last row of the menu scroll-bar thumb (column 153 between header and soft keys); -1 when none.
+std::pair<int, int> ScrollThumbRows();
 // Writes the LCD as a PPM picture, scaled up, for looking at screens by eye.
 void WriteLcdPicture(const std::string& path, int scale = 4);
