@@ -20,7 +20,7 @@ void SecuritySetupScreen() {
             if (MenuCursor == 0) {
                 MenuEditing = MenuEditing ? 0 : 1;
             } else if (MenuCursor == 1) {
-                for (uint8_t i = 0; i < 4; ++i) EntryDigits[i] = 0;
+                ClearCodeDigits();
                 MenuCursor = 0;
                 ScreenHandler = CurrentSecurityCodeScreen;
                 ReturnScreen = SecuritySetupScreen;
