@@ -10,10 +10,6 @@ float SinPositive[361], SinNegative[361], CosPositive[361], CosNegative[361];
 
 constexpr double DegreesToRadians = 0.017453292519943295;
 
-// The product is formed in double so single-precision values that are exact stay exact
-// (sin 30 degrees x 20 is 10, not 9).
-int Offset(float tableValue, int radius) { return int(std::trunc(double(tableValue) * radius)); }
-
 // Callers must give aFrom < aTo inside -360..361; anything else draws nothing rather
 // than running for tens of thousands of steps outside the tables.
 bool ValidRange(int16_t aFrom, int16_t aTo) { return aFrom >= -360 && aFrom < aTo && aTo <= 361; }
@@ -26,14 +22,18 @@ void RadialBand(int16_t cx, int16_t cy, uint16_t length, uint16_t radius, int16_
     const int sign = Mirrored ? -1 : 1;
     for (int a = aFrom; a < aTo; ++a) {
         const float c = CosDeg(int16_t(a)), s = SinDeg(int16_t(a));
-        const int ox = cx + sign * Offset(c, radius), oy = cy + Offset(s, radius);
-        const int ix = cx + sign * Offset(c, inner), iy = cy + Offset(s, inner);
+        const int ox = cx + sign * RadialOffset(c, radius), oy = cy + RadialOffset(s, radius);
+        const int ix = cx + sign * RadialOffset(c, inner), iy = cy + RadialOffset(s, inner);
         DrawThickLine(int16_t(ox), int16_t(oy), int16_t(ix), int16_t(iy), colour);
         PutPixel(int16_t(ox), int16_t(oy), colour);
     }
 }
 
 }  // namespace
+
+// The product is formed in double so single-precision values that are exact stay exact
+// (sin 30 degrees x 20 is 10, not 9).
+int RadialOffset(float tableValue, int radius) { return int(std::trunc(double(tableValue) * radius)); }
 
 void InitTrigTables() {
     for (int i = 0; i <= 360; ++i) {
@@ -60,7 +60,7 @@ float CosDeg(int16_t a) {
 void DrawArc(int16_t cx, int16_t cy, uint16_t r, int16_t aFrom, int16_t aTo, uint8_t colour) {
     if (!ValidRange(aFrom, aTo)) return;
     for (int a = aFrom; a < aTo; ++a)
-        PutPixel(int16_t(cx + Offset(CosDeg(int16_t(a)), r)), int16_t(cy + Offset(SinDeg(int16_t(a)), r)), colour);
+        PutPixel(int16_t(cx + RadialOffset(CosDeg(int16_t(a)), r)), int16_t(cy + RadialOffset(SinDeg(int16_t(a)), r)), colour);
 }
 
 void DrawRadialBand(int16_t cx, int16_t cy, uint16_t length, uint16_t radius, int16_t aFrom, int16_t aTo,

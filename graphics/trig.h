@@ -6,6 +6,8 @@
 void InitTrigTables();
 float SinDeg(int16_t a);
 float CosDeg(int16_t a);
+// A table value times a radius, truncated toward zero: the offset of a point from its centre.
+int RadialOffset(float tableValue, int radius);
 void DrawArc(int16_t cx, int16_t cy, uint16_t r, int16_t aFrom, int16_t aTo, uint8_t colour);
 void DrawRadialBand(int16_t cx, int16_t cy, uint16_t length, uint16_t radius, int16_t aFrom, int16_t aTo,
                     uint8_t colour);

@@ -104,3 +104,18 @@ void WriteLcdPicture(const std::string& path, int scale) {
         }
     std::fclose(f);
 }
+
+bool TextInkMatches(int x0, int y0, int x1, int y1, int16_t x, int16_t y, const char* text, uint8_t font,
+                    uint8_t align, uint8_t colour) {
+    uint8_t shown[sizeof LcdBuffer];
+    std::memcpy(shown, LcdBuffer, sizeof shown);
+    const int16_t startX = TextStartX, endX = TextEndX;
+    // Reduce the region to "this colour or not", then compare with the text drawn alone.
+    for (int py = y0; py <= y1; ++py)
+        for (int px = x0; px <= x1; ++px) LcdBuffer[py * LcdWidth + px] = PixelAt(px, py) == colour ? 1 : 0;
+    const bool same = RegionShowsText(x0, y0, x1, y1, x, y, text, font, align, 1);
+    std::memcpy(LcdBuffer, shown, sizeof shown);
+    TextStartX = startX;
+    TextEndX = endX;
+    return same;
+}

@@ -32,3 +32,9 @@ bool ShowsImage(int16_t x, int16_t y, const uint8_t* image);  // the image's own
 std::pair<int, int> ScrollThumbRows();
 // Writes the LCD as a PPM picture, scaled up, for looking at screens by eye.
 void WriteLcdPicture(const std::string& path, int scale = 4);
+
+// True when, inside the inclusive rectangle, the pixels of the given colour are exactly
+// the ink DrawString would paint for this text: checks what a screen wrote without
+// depending on the glyph shapes. The buffer and the text extents are left as they were.
+bool TextInkMatches(int x0, int y0, int x1, int y1, int16_t x, int16_t y, const char* text, uint8_t font,
+                    uint8_t align, uint8_t colour);
