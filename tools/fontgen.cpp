@@ -138,6 +138,35 @@ Ink Render(const Style& style, uint32_t cp, double ppemX, double ppemY) {
     return ink;
 }
 
+// An accented capital that reaches above the cell keeps its letter at full size; only
+// the accent is squeezed into the rows above the letter, one blank row between them.
+bool SqueezeAccent(const Style& style, int code, double sx, double sy, Ink& ink) {
+    const int base = BaseLetter(code);
+    if (base < 'A' || base > 'Z') return false;
+    const int capTop = Render(style, uint32_t(base), sx, sy).top;
+    const int room = style.baseline - capTop - 1;
+    const int above = ink.top - capTop;  // ink rows above the letter
+    if (room < 1 || above <= 0 || above >= ink.h) return false;
+    std::vector<int> accent;
+    for (int r = 0; r < above; ++r)
+        for (int c = 0; c < ink.w; ++c)
+            if (ink.at(c, r)) {
+                accent.push_back(r);
+                break;
+            }
+    const int rows = std::min(int(accent.size()), room);
+    Ink out = ink;
+    out.h = rows + 1 + ink.h - above;
+    out.top = capTop + 1 + rows;
+    out.px.assign(size_t(out.w * out.h), 0);
+    for (size_t i = 0; i < accent.size(); ++i)
+        for (int c = 0; c < ink.w; ++c) out.px[size_t(int(i) * rows / int(accent.size()) * out.w + c)] |= ink.at(c, accent[i]);
+    for (int r = above; r < ink.h; ++r)
+        for (int c = 0; c < ink.w; ++c) out.px[size_t((r - above + rows + 1) * out.w + c)] = ink.at(c, r);
+    ink = out;
+    return true;
+}
+
 struct Glyph {
     int width = 0;
     std::vector<uint8_t> px;  // width x height, 1 = ink
@@ -163,6 +192,7 @@ Glyph Fit(const Style& style, int height, int code, int width) {
     Ink ink;
     for (;;) {
         ink = Render(style, cp, sx, sy);
+        if (style.baseline - ink.top < 0) SqueezeAccent(style, code, sx, sy, ink);
         const int rowTop = style.baseline - ink.top;
         const bool fitsCell = rowTop >= 0 && rowTop + ink.h <= height;
         if (ink.w <= width && fitsCell) break;
