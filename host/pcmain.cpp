@@ -165,8 +165,8 @@ void TfrmMain::BuildControls() {
     setTabOrder(Button1, Button2);
     setTabOrder(Button2, Button3);
     setTabOrder(Button3, Button4);
-    setTabOrder(Button4, Panel1);
-    setTabOrder(Panel1, ScrollBar30);
+    // The LCD panel comes next but takes no focus, so Tab passes over it.
+    setTabOrder(Button4, ScrollBar30);
     setTabOrder(ScrollBar30, ScrollBar29);
     setTabOrder(ScrollBar29, CheckBox1);
 }

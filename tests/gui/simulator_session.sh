@@ -4,6 +4,7 @@
 #   sim_click On; sleep 1
 #   sim_screenshot shot.png
 #   sim_pixel shot.png Lamp          -> 128,0,0
+#   sim_lit_count shot.png Lcd       -> lit LCD pixels
 #   sim_menu File Exit; sim_wait_exit -> the program's exit status
 # Areas are named by what a person sees; their points are client-area pixels
 # (below the menu bar), so the helpers work wherever the window is placed.
@@ -12,11 +13,13 @@ declare -A SIM_AREAS=(
     [F1]="68 208" [Knob]="120 216" [F2]="170 208" [Plus]="80 244" [Minus]="160 244"
     [On]="101 284" [Off]="197 284" [Lamp]="24 280" [Zavo]="262 80"
     [Rpm1Left]="360 16" [Rpm1Right]="481 16" [Rpm2Left]="360 40" [Rpm2Right]="481 40"
+    [Rpm1Start]="374 16" [Rpm1PastEnd]="540 16" [Rpm2Start]="374 40" [Rpm2PastEnd]="540 40"
     [File]="16 -9"
 )
 # Rectangles as "left top width height" in client pixels.
 declare -A SIM_REGIONS=(
-    [Lcd]="40 58 160 128" [Panel]="40 57 163 129" [Lamp]="16 272 17 17"
+    [Lcd]="40 58 160 128" [Panel]="40 57 163 129" [PanelTopRow]="40 57 163 1"
+    [PanelRightColumns]="200 57 3 129" [Lamp]="16 272 17 17"
 )
 # Menu items, reached with their accelerator keys once the menu is open.
 declare -A SIM_MENU_KEYS=([Exit]="e")
@@ -49,6 +52,16 @@ sim_click() {
     read -r -a point <<<"${SIM_AREAS[$1]:?unknown area $1}"
     # shellcheck disable=SC2046
     xdotool mousemove $(sim_screen_point "${point[0]}" "${point[1]}") click 1
+}
+
+# Presses the button at one area, moves to another and lets go: sim_drag Rpm1Start Rpm1PastEnd.
+sim_drag() {
+    local from to
+    read -r -a from <<<"${SIM_AREAS[$1]:?unknown area $1}"
+    read -r -a to <<<"${SIM_AREAS[$2]:?unknown area $2}"
+    # shellcheck disable=SC2046
+    xdotool mousemove $(sim_screen_point "${from[0]}" "${from[1]}") mousedown 1 \
+        mousemove $(sim_screen_point "${to[0]}" "${to[1]}") mouseup 1
 }
 
 # Opens a menu of the menu bar and chooses an item: sim_menu File Exit.

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Runs the built simulator as a person would, on the X server this script runs
+# under: clicks through the X server and checks the screen.
+# Usage: end_to_end_test.sh SIMULATOR SCREENSHOT_DIR
+set -uo pipefail
+. "$(dirname "$0")/simulator_session.sh"
+simulator=$1
+shots=$2
+mkdir -p "$shots"
+failures=0
+
+expect() {  # expect WHAT ACTUAL WANTED
+    if [ "$2" == "$3" ]; then
+        echo "ok: $1 ($2)"
+    else
+        echo "FAILED: $1: shows $2, wanted $3"
+        failures=$((failures + 1))
+    fi
+}
+
+sim_start "$simulator" || exit 1
+sim_screenshot "$shots/opened.png"
+expect "lamp when the window opens" "$(sim_pixel "$shots/opened.png" Lamp)" "255,0,0"
+expect "lit panel pixels before On" "$(sim_lit_count "$shots/opened.png" Panel)" 0
+
+sim_click On
+sleep 1
+sim_screenshot "$shots/on.png"
+expect "lamp while on without an alarm" "$(sim_pixel "$shots/on.png" Lamp)" "128,0,0"
+# The LCD picture lies one row below the panel's top and leaves its right edge black.
+expect "lit pixels in the panel's top row" "$(sim_lit_count "$shots/on.png" PanelTopRow)" 0
+expect "lit pixels in the panel's right columns" "$(sim_lit_count "$shots/on.png" PanelRightColumns)" 0
+
+# RPM 1 slider to its right end: far above the high alarm, so the lamp lights.
+sim_drag Rpm1Start Rpm1PastEnd
+sleep 1
+sim_screenshot "$shots/alarm.png"
+expect "lamp with RPM 1 in alarm" "$(sim_pixel "$shots/alarm.png" Lamp)" "255,0,0"
+
+sim_click Off
+sim_menu File Exit
+sim_wait_exit
+expect "exit status after File / Exit" "$?" 0
+
+[ $failures -eq 0 ]

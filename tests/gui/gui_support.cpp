@@ -1,0 +1,78 @@
+#include "gui_support.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include "host/simulation.h"
+#include "instrument/state.h"
+
+namespace {
+WindowTest* Running;
+}
+
+QRgb Rgb(int r, int g, int b) { return qRgb(r, g, b); }
+
+MessageBoxAnswerer::MessageBoxAnswerer() {
+    QObject::connect(&Poll, &QTimer::timeout, [this] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        Texts << box->text();
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    Poll.start(20);
+}
+
+void WindowTest::SetUp() {
+    StopRequested = 0;
+    PendingKey = KeyNone;
+    Form = std::make_unique<TfrmMain>();
+    Form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form->LcdWindow));
+    WindowDeliverEvents = SimulationHost.DeliverEvents;
+    Running = this;
+    SimulationHost.DeliverEvents = [] {
+        WindowTest* test = Running;
+        ++test->Passes;
+        if (test->EachPass) test->EachPass(test->Passes);
+        if (test->Passes >= RunawayPasses) {
+            ADD_FAILURE() << "the loop was not stopped";
+            StopRequested = 1;
+        }
+        test->WindowDeliverEvents();
+    };
+}
+
+void WindowTest::TearDown() {
+    Form.reset();
+    Running = nullptr;
+}
+
+void WindowTest::RunSimulation(std::function<void(int)> eachPass) {
+    EachPass = std::move(eachPass);
+    Passes = 0;
+    ClickControl(Form->Button1);
+    EachPass = nullptr;
+}
+
+void WindowTest::ClickClient(QPoint point) {
+    QTest::mouseClick(Form->windowHandle(), Qt::LeftButton, {}, Form->ClientArea->mapTo(Form.get(), point));
+}
+
+void WindowTest::ClickControl(QWidget* control) {
+    ClickClient(control->geometry().center());
+}
+
+QImage WindowTest::GrabPanel() {
+    return QGuiApplication::primaryScreen()->grabWindow(Form->LcdWindow->winId()).toImage();
+}
+
+QImage WindowTest::GrabClient() {
+    const QPoint origin = Form->ClientArea->mapTo(Form.get(), QPoint(0, 0));
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(Form->winId(), origin.x(), origin.y(), Form->ClientArea->width(), Form->ClientArea->height())
+        .toImage();
+}
