@@ -48,8 +48,8 @@ const Style Styles[] = {
     {SansBold, 61.0, 56},  // Font34
 };
 
-// Pictures of codes 1..31 (the classic PC set) and Windows-1252 codes 128..159;
-// 0 marks an unassigned code, drawn as an empty box.
+// Pictures of codes 1..31 (the classic PC set) and Windows-1252 codes 128..159. Code 0
+// stays blank; the codes Windows-1252 leaves unassigned are empty boxes.
 const uint32_t LowSymbols[32] = {
     0,      0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022, 0x25D8, 0x25CB, 0x25D9,
     0x2642, 0x2640, 0x266A, 0x266B, 0x263C, 0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7,

@@ -73,7 +73,7 @@ TEST(FontTables, MatchTheirMetricsAndLayout) {
             bool inked = false;
             for (int y = 0; y < m.height; ++y)
                 for (int x = 0; x < g.width; ++x) inked |= Ink(table, code, x, y);
-            if (code > 32 && code < 127) {
+            if (code > 32 && code <= 127) {  // 127 is an empty box
                 EXPECT_TRUE(inked) << "printable glyph without ink";
             } else if (code == 32) {
                 EXPECT_FALSE(inked);
