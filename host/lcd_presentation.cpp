@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QOpenGLContext>
+#include <QScreen>
 
 #include "graphics/lcd.h"
 #include "host/pcmain.h"
@@ -25,6 +26,7 @@ void TfrmMain::FormCreate() {
     LcdContainer->setGeometry(0, 0, Panel1->width(), Panel1->height());
     LcdContainer->setFocusPolicy(Qt::NoFocus);
     LcdWindow->create();
+    connect(LcdWindow, &QWindow::screenChanged, this, &TfrmMain::FormResize);  // its pixel density may differ
 
     RenderingContext = new QOpenGLContext;
     RenderingContext->setFormat(LcdWindow->requestedFormat());
@@ -65,13 +67,19 @@ bool TfrmMain::MakeLcdCurrent() {
     return RenderingContext && LcdWindow && RenderingContext->makeCurrent(LcdWindow);
 }
 
+int TfrmMain::LcdPixelScale() const {
+    // Device pixels per panel pixel: more than one on a high-density screen.
+    return qMax(1, qRound(LcdWindow->devicePixelRatio()));
+}
+
 void TfrmMain::FormResize() {
     if (!MakeLcdCurrent()) return;
     const int w = Panel1->width();
     const int h = Panel1->height();
+    const int k = LcdPixelScale();
     // One unit is one panel pixel and y grows downward; with the viewport one pixel
     // low, LCD row y lands on panel row y + 1.
-    glViewport(0, -1, w, h);
+    glViewport(0, -k, w * k, h * k);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     gluOrtho2D(0, w, h, -1);
@@ -80,19 +88,22 @@ void TfrmMain::FormResize() {
 
 void TfrmMain::DrawLcdPoints() {
     glLoadIdentity();
-    glPointSize(1);
+    glPointSize(float(LcdPixelScale()));
     glDisable(GL_POINT_SMOOTH);
+    // Every point goes to the centre of its panel pixel, which no rasteriser can round
+    // into a neighbour: column x + 0.5, and row y + 1.5, which the vertical scale
+    // of h / (h + 1) panel pixels per unit puts at the coordinate below.
+    const float h = float(Panel1->height());
     glBegin(GL_POINTS);
     for (int y = 0; y < LcdHeight; ++y) {
+        const float row = (y + 0.5f) * (h + 1) / h - 1;
         for (int x = 0; x < LcdWidth; ++x) {
             const uint8_t index = LcdBuffer[y * LcdWidth + x];
             if (index >= LcdPaletteSize) continue;  // no colour of its own: left black
             const LcdColour& c = LcdPalette[index];
             if (c.r == 0 && c.g == 0 && c.b == 0) continue;  // the cleared surface is already black
             glColor3ub(c.r, c.g, c.b);
-            // A point at the pixel's horizontal centre lands on its column with every
-            // renderer; at the left edge some rasterisers round it into the neighbour.
-            glVertex2f(x + 0.5f, float(y));
+            glVertex2f(x + 0.5f, row);
         }
     }
     glEnd();

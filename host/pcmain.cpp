@@ -156,7 +156,8 @@ void TfrmMain::BuildControls() {
     CheckBox1 = Place(new QCheckBox("ZAVO On/Off", c), 256, 72, 97, 17);
 
     StatusBar1 = Place(new QStatusBar(c), 0, 310, 503, 19);
-    StatusBar1->setSizeGripEnabled(false);
+    StatusBar1->setSizeGripEnabled(false);  // the window has a fixed size
+    StatusBar1->setStyleSheet("QStatusBar { border-top: 1px solid palette(mid); }");
 
     File1 = menuBar()->addMenu("&File");
     Exit1 = File1->addAction("&Exit");

@@ -31,6 +31,17 @@ expect "lamp while on without an alarm" "$(sim_pixel "$shots/on.png" Lamp)" "128
 expect "lit pixels in the panel's top row" "$(sim_lit_count "$shots/on.png" PanelTopRow)" 0
 expect "lit pixels in the panel's right columns" "$(sim_lit_count "$shots/on.png" PanelRightColumns)" 0
 
+lit=$(sim_lit_count "$shots/on.png" Lcd)
+expect "the run screen lights the LCD" "$([ "$lit" -gt 1000 ] && echo yes || echo "no, $lit lit")" yes
+
+# A knob push leaves the gauges for the menus: a different picture.
+sim_click Knob
+sleep 1
+sim_screenshot "$shots/knob.png"
+changed=$(sim_region_difference "$shots/on.png" "$shots/knob.png" Lcd)
+expect "a knob push changes the LCD" "$([ "$changed" -gt 1000 ] && echo yes || echo "no, $changed changed")" yes
+sim_save_region "$shots/knob.png" Lcd "$shots/knob_lcd.png" 3
+
 # RPM 1 slider to its right end: far above the high alarm, so the lamp lights.
 sim_drag Rpm1Start Rpm1PastEnd
 sleep 1

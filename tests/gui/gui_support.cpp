@@ -67,7 +67,22 @@ void WindowTest::ClickControl(QWidget* control) {
 }
 
 QImage WindowTest::GrabPanel() {
-    return QGuiApplication::primaryScreen()->grabWindow(Form->LcdWindow->winId()).toImage();
+    const QImage grabbed = QGuiApplication::primaryScreen()->grabWindow(Form->LcdWindow->winId()).toImage();
+    // On a scaled screen each panel pixel is a square of device pixels, all of one
+    // colour; a square that is not shows as (1, 2, 3), which no LCD colour is.
+    const int k = grabbed.width() / Form->Panel1->width();
+    if (k <= 1) return grabbed;
+    QImage panel(Form->Panel1->size(), QImage::Format_RGB32);
+    for (int y = 0; y < panel.height(); ++y) {
+        for (int x = 0; x < panel.width(); ++x) {
+            const QRgb colour = grabbed.pixel(x * k, y * k);
+            bool even = true;
+            for (int dy = 0; dy < k; ++dy)
+                for (int dx = 0; dx < k; ++dx) even = even && grabbed.pixel(x * k + dx, y * k + dy) == colour;
+            panel.setPixel(x, y, even ? colour : qRgb(1, 2, 3));
+        }
+    }
+    return panel;
 }
 
 QImage WindowTest::GrabClient() {

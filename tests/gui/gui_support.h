@@ -33,7 +33,7 @@ class WindowTest : public ::testing::Test {
     // A left click at a client-area point, delivered through the window system.
     void ClickClient(QPoint point);
     void ClickControl(QWidget* control);  // at the control's centre
-    // What the X server shows: the LCD panel, and the client area.
+    // What the X server shows: the LCD panel in panel pixels, and the client area.
     QImage GrabPanel();
     QImage GrabClient();
 

@@ -5,6 +5,7 @@
 #   sim_screenshot shot.png
 #   sim_pixel shot.png Lamp          -> 128,0,0
 #   sim_lit_count shot.png Lcd       -> lit LCD pixels
+#   sim_region_difference a.png b.png Lcd -> pixels that changed
 #   sim_menu File Exit; sim_wait_exit -> the program's exit status
 # Areas are named by what a person sees; their points are client-area pixels
 # (below the menu bar), so the helpers work wherever the window is placed.
@@ -88,6 +89,23 @@ sim_lit_count() {
     local x=$((SIM_LEFT + region[0])) y=$((SIM_TOP + region[1]))
     convert "$file" -crop "${region[2]}x${region[3]}+$x+$y" +repage -colorspace gray -threshold 0 \
         -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+
+# Number of pixels of a named region that differ between two screenshots.
+sim_region_difference() {
+    local region
+    read -r -a region <<<"${SIM_REGIONS[$3]:?unknown region $3}"
+    local crop="${region[2]}x${region[3]}+$((SIM_LEFT + region[0]))+$((SIM_TOP + region[1]))"
+    convert "$1" "$2" -crop "$crop" +repage -compose difference -composite -colorspace gray -threshold 0 \
+        -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+
+# Saves a named region of a screenshot, enlarged, for looking at it: sim_save_region shot.png Lcd lcd.png 3
+sim_save_region() {
+    local region
+    read -r -a region <<<"${SIM_REGIONS[$2]:?unknown region $2}"
+    convert "$1" -crop "${region[2]}x${region[3]}+$((SIM_LEFT + region[0]))+$((SIM_TOP + region[1]))" +repage \
+        -scale "$((${4:-1} * 100))%" "$3"
 }
 
 # Waits for the simulator to end (up to 10 s) and returns its exit status.
