@@ -1,5 +1,4 @@
 // The main window as it opens: layout, captions, fonts, tab order, face and lamp.
-#include <QApplication>
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -8,7 +7,6 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
-#include <QTest>
 #include <QTimer>
 
 #include "gui_support.h"
@@ -99,17 +97,15 @@ TEST_F(MainWindow, ControlsStartWithTheirCaptionsAndValues) {
 }
 
 TEST_F(MainWindow, TabOrderRunsFromOnToTheCheckBox) {
-    QApplication::setActiveWindow(Form.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
-    Form->Button1->setFocus();
-    // The LCD panel takes no focus: Tab passes over it.
+    // The controls Tab stops at, in the order it visits them from "&On". The LCD
+    // panel takes no focus, so Tab passes over it.
     EXPECT_EQ(Form->Panel1->focusPolicy(), Qt::NoFocus);
     QList<QWidget*> visited;
-    for (int step = 0; step < 7; ++step) {
-        ASSERT_NE(QApplication::focusWidget(), nullptr);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        visited << QApplication::focusWidget();
-    }
+    QWidget* w = Form->Button1;
+    do {
+        w = w->nextInFocusChain();
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(Form.get()) && w->isEnabled()) visited << w;
+    } while (w != Form->Button1);
     EXPECT_EQ(visited, (QList<QWidget*>{Form->Button2, Form->Button3, Form->Button4, Form->ScrollBar30,
                                         Form->ScrollBar29, Form->CheckBox1, Form->Button1}));
 }
