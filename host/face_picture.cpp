@@ -108,8 +108,9 @@ void DrawKnob(QPainter& p) {
 
 }  // namespace
 
-QPixmap DrawFacePicture(QSize size) {
-    QPixmap picture(size);
+QPixmap DrawFacePicture(QSize size, qreal pixelRatio) {
+    QPixmap picture(size * pixelRatio);
+    picture.setDevicePixelRatio(pixelRatio);
     picture.fill(Qt::transparent);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);

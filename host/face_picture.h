@@ -3,5 +3,6 @@
 #include <QPixmap>
 
 // Drawn on a 620 x 620 square and stretched to the given size, as the face photograph
-// of the real window would be.
-QPixmap DrawFacePicture(QSize size);
+// of the real window would be; pixelRatio device pixels to a pixel keep it sharp on
+// high-density screens.
+QPixmap DrawFacePicture(QSize size, qreal pixelRatio);

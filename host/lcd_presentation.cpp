@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QOpenGLContext>
 #include <QScreen>
+#include <QtMath>
 
 #include "graphics/lcd.h"
 #include "host/pcmain.h"
@@ -67,19 +68,19 @@ bool TfrmMain::MakeLcdCurrent() {
     return RenderingContext && LcdWindow && RenderingContext->makeCurrent(LcdWindow);
 }
 
-int TfrmMain::LcdPixelScale() const {
+qreal TfrmMain::LcdPixelScale() const {
     // Device pixels per panel pixel: more than one on a high-density screen.
-    return qMax(1, qRound(LcdWindow->devicePixelRatio()));
+    return qMax(qreal(1), LcdWindow->devicePixelRatio());
 }
 
 void TfrmMain::FormResize() {
     if (!MakeLcdCurrent()) return;
     const int w = Panel1->width();
     const int h = Panel1->height();
-    const int k = LcdPixelScale();
+    const qreal k = LcdPixelScale();
     // One unit is one panel pixel and y grows downward; with the viewport one pixel
     // low, LCD row y lands on panel row y + 1.
-    glViewport(0, -k, w * k, h * k);
+    glViewport(0, -qRound(k), qRound(w * k), qRound(h * k));
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     gluOrtho2D(0, w, h, -1);
@@ -88,7 +89,7 @@ void TfrmMain::FormResize() {
 
 void TfrmMain::DrawLcdPoints() {
     glLoadIdentity();
-    glPointSize(float(LcdPixelScale()));
+    glPointSize(float(qCeil(LcdPixelScale())));  // no gaps at fractional scales
     glDisable(GL_POINT_SMOOTH);
     // Every point goes to the centre of its panel pixel, which no rasteriser can round
     // into a neighbour: column x + 0.5, and row y + 1.5, which the vertical scale

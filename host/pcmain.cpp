@@ -111,8 +111,7 @@ void TfrmMain::BuildControls() {
 
     // Created back to front: the face first, the clickable areas over it.
     Image1 = Place(new QLabel(c), 0, 0, 241, 249);
-    Image1->setPixmap(DrawFacePicture(Image1->size()));
-    Image1->setScaledContents(true);
+    Image1->setPixmap(DrawFacePicture(Image1->size(), devicePixelRatioF()));
 
     Panel1 = Place(new QWidget(c), 40, 57, 163, 129);
     Panel1->setAutoFillBackground(true);

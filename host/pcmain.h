@@ -98,7 +98,7 @@ class TfrmMain : public QMainWindow {
     void BuildControls();
     void CentreOnScreen();
     bool MakeLcdCurrent();
-    int LcdPixelScale() const;
+    qreal LcdPixelScale() const;
     void ShowFailure(const QString& text);
 
     bool QuitAfterLoop = false;
