@@ -48,9 +48,19 @@ sleep 1
 sim_screenshot "$shots/alarm.png"
 expect "lamp with RPM 1 in alarm" "$(sim_pixel "$shots/alarm.png" Lamp)" "255,0,0"
 
+# "&Off" leaves the last picture and the lamp as they were.
 sim_click Off
+sleep 0.5
+sim_screenshot "$shots/off.png"
+expect "lamp after Off" "$(sim_pixel "$shots/off.png" Lamp)" "255,0,0"
+changed=$(sim_region_difference "$shots/alarm.png" "$shots/off.png" Lcd)
+expect "LCD pixels changed by Off" "$([ "$changed" -lt 50 ] && echo few || echo "$changed")" few
+
+# On again, and end the program from the menu while the simulation runs.
+sim_click On
+sleep 1
 sim_menu File Exit
 sim_wait_exit
-expect "exit status after File / Exit" "$?" 0
+expect "exit status after File / Exit while running" "$?" 0
 
 [ $failures -eq 0 ]
