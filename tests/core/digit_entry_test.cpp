@@ -43,7 +43,13 @@ class DigitEntryTest : public ::testing::Test {
     // The menus' security on, entered from the run screen by a knob push.
     void OpenSecurityCode() {
         InstrumentSettings.SecurityEnabled = 1;
-        OpenCodeScreen(SecurityCodeScreen);
+        for (uint8_t& d : EntryDigits) d = 5;  // whatever an earlier entry left
+        MenuCursor = 3;
+        ScreenHandler = RunScreen;
+        PressAndPass(KeyPush);
+        ASSERT_EQ(ScreenHandler, SecurityCodeScreen);
+        ASSERT_EQ(MenuCursor, 0);
+        ASSERT_EQ(std::string(EntryDigits, EntryDigits + 4), std::string(4, '\0'));
     }
     bool SecurityCodeOpensMenu(const char* code) {
         OpenSecurityCode();
