@@ -8,16 +8,6 @@
 
 namespace {
 
-using Points = std::set<std::pair<int, int>>;
-
-Points LitPoints() {
-    Points points;
-    for (int y = 0; y < LcdHeight; ++y)
-        for (int x = 0; x < LcdWidth; ++x)
-            if (PixelAt(x, y)) points.insert({x, y});
-    return points;
-}
-
 class LcdTest : public ::testing::Test {
   protected:
     void SetUp() override { LcdClear(); }

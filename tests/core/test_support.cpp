@@ -92,6 +92,14 @@ std::pair<int, int> ScrollThumbRows() {
     return {first, last};
 }
 
+Points LitPoints() {
+    Points points;
+    for (int y = 0; y < LcdHeight; ++y)
+        for (int x = 0; x < LcdWidth; ++x)
+            if (PixelAt(x, y)) points.insert({x, y});
+    return points;
+}
+
 void WriteLcdPicture(const std::string& path, int scale) {
     FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return;

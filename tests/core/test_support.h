@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -22,6 +23,8 @@ inline uint8_t PixelAt(int x, int y) { return LcdBuffer[y * LcdWidth + x]; }
 int CountPixels(uint8_t colour);
 int CountPixelsIn(int x0, int y0, int x1, int y1, uint8_t colour);  // inclusive rectangle
 int CountLitIn(int x0, int y0, int x1, int y1);                     // non-black pixels
+using Points = std::set<std::pair<int, int>>;
+Points LitPoints();  // every non-black pixel as (x, y)
 // Whether the LCD shows, inside the inclusive rectangle, exactly what the drawing, the
 // text or the image alone on a cleared LCD would show there. The LCD is left as it was.
 bool RegionShowsDrawing(int x0, int y0, int x1, int y1, const std::function<void()>& draw);

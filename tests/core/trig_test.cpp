@@ -10,16 +10,6 @@
 
 namespace {
 
-using Points = std::set<std::pair<int, int>>;
-
-Points LitPoints() {
-    Points points;
-    for (int y = 0; y < LcdHeight; ++y)
-        for (int x = 0; x < LcdWidth; ++x)
-            if (PixelAt(x, y)) points.insert({x, y});
-    return points;
-}
-
 // The pixels of a plus-pen line along a row or a column, from a to b inclusive.
 Points ThickBar(int x0, int y0, int x1, int y1) {
     Points points;

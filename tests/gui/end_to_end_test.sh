@@ -7,16 +7,6 @@ set -uo pipefail
 simulator=$1
 shots=$2
 mkdir -p "$shots"
-failures=0
-
-expect() {  # expect WHAT ACTUAL WANTED
-    if [ "$2" == "$3" ]; then
-        echo "ok: $1 ($2)"
-    else
-        echo "FAILED: $1: shows $2, wanted $3"
-        failures=$((failures + 1))
-    fi
-}
 
 sim_start "$simulator" || exit 1
 sim_screenshot "$shots/opened.png"

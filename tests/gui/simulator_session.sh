@@ -119,3 +119,15 @@ sim_wait_exit() {
     fi
     wait "$SIM_PID"
 }
+
+# Checks of a test script: each prints ok or FAILED; the script ends with
+# `[ $failures -eq 0 ]` so its status tells whether all held.
+failures=0
+expect() {  # expect WHAT ACTUAL WANTED
+    if [ "$2" == "$3" ]; then
+        echo "ok: $1 ($2)"
+    else
+        echo "FAILED: $1: shows $2, wanted $3"
+        failures=$((failures + 1))
+    fi
+}

@@ -1,6 +1,6 @@
 // Draws every glyph of every font and every icon through the instrument's own
 // DrawString and DrawImage, and writes them as one PPM picture:
-// specimen <picture.ppm> [scale] [font selector: that font alone, no icons]
+// glyph_sheet <picture.ppm> [scale] [font selector: that font alone, no icons]
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -81,7 +81,7 @@ void WritePpm(const Canvas& canvas, const char* path, int scale) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: specimen <picture.ppm> [scale] [font selector]\n");
+        std::fprintf(stderr, "usage: glyph_sheet <picture.ppm> [scale] [font selector]\n");
         return 2;
     }
     const int scale = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
