@@ -7,7 +7,8 @@ cd "$(dirname "$0")/.."
 qtr5_install_deps
 jobs=$(nproc)
 
-cmake -S . -B build -G Ninja >/dev/null
+# The benchmarks are built (not run) so they keep compiling.
+cmake -S . -B build -G Ninja -DQTR5_BENCH=ON >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
