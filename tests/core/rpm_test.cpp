@@ -163,4 +163,14 @@ TEST_F(RpmTest, SwitchingTheAlarmOffClearsItAndItsAcknowledgement) {
     EXPECT_EQ(AlarmAcknowledged, 0u);
 }
 
+TEST_F(RpmTest, ZeroDivisorsCountAsOneAndNeverFault) {
+    // The editors never let them reach 0; a record that has them still gives a value.
+    InstrumentSettings.Channel2.PulsesPerRevX10 = 0;
+    InstrumentSettings.Channel2.Rpm100 = 0;
+    Rpm2Input = 600;
+    UpdateRpmChannel(2);
+    EXPECT_EQ(Rpm2, 6000);
+    EXPECT_EQ(Rpm2Percent, 600000);
+}
+
 }  // namespace

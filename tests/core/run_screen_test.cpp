@@ -95,6 +95,14 @@ TEST_F(RunScreenTest, KnobTurnsThePagesWithoutWrapping) {
     PressAndPass(KeyMinus);
     EXPECT_EQ(RunPage, 1);
     EXPECT_EQ(PendingKey, KeyNone);
+
+    RunPage = 3;  // any page number above 2 shows the max values and only steps down
+    RunPasses(1);
+    EXPECT_TRUE(ShowsMaxValuesTitle());
+    PressAndPass(KeyPlus);
+    EXPECT_EQ(RunPage, 3);
+    PressAndPass(KeyMinus);
+    EXPECT_EQ(RunPage, 2);
 }
 
 TEST_F(RunScreenTest, LeftKeyResetsTheMaximaOnTheMaxValuesPage) {
@@ -197,6 +205,12 @@ TEST_F(RunScreenTest, MissingZavoDataCrossesTheSingleGaugeAndItsMagCheck) {
     InstrumentSettings.Mode = ModeRotor;  // the rotor mag check shows channel 1 without a cross
     RunPasses(1);
     EXPECT_EQ(CountPixels(ColRed), 0);
+    InstrumentSettings.Mode = 7;  // an unknown mode is crossed like SINGLE RPM, mag check included
+    RunPasses(1);
+    EXPECT_TRUE(RegionShowsDrawing(0, 0, 159, 127, [] {
+        DrawMagCheckSingle();
+        DrawNoDataCross(0, 0, 159, 127);
+    }));
 
     InstrumentSettings.Mode = ModeSingle;
     MagCheckCountdown = 0;
