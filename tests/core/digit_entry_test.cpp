@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "graphics/image.h"
 #include "graphics/lcd.h"
+#include "graphics/text.h"
 #include "instrument/state.h"
 #include "menus/menus.h"
 #include "screens/screens.h"
@@ -334,6 +337,75 @@ TEST_F(DigitEntryTest, BackLeavesEverySequenceWithoutStoring) {
         EXPECT_EQ(MaintHours, 34);
         EXPECT_EQ(InstrumentSettings.SecurityCode, 1212);
         EXPECT_EQ(InstrumentSettings.HobbsCode, 3434);
+    }
+}
+
+// Every entry screen drawn whole: title, prompt lines, digits, the fixed mark and the
+// soft keys, each at its place, with the second digit selected.
+struct LayoutCase {
+    const char* name;
+    ScreenRoutine screen;
+    const char *title1, *title2, *prompt1, *prompt2;
+    std::vector<int16_t> digitX;
+    const char* mark;
+    int16_t markX, markY;
+    uint8_t markFont, softKey;
+};
+
+TEST(DigitEntryLayout, EveryScreenShowsItsTextsDigitsAndKeys) {
+    const std::vector<int16_t> code = {50, 70, 90, 110};
+    const LayoutCase cases[] = {
+        {"security", SecurityCodeScreen, "SECURITY", "CODE", "ENTER SECURITY", "CODE", code, nullptr, 0, 0, 0, SoftKeyExit},
+        {"current security", CurrentSecurityCodeScreen, "SECURITY", "CODE", "ENTER SECURITY", "CODE", code, nullptr, 0, 0, 0,
+         SoftKeyBack},
+        {"new security", NewSecurityCodeScreen, "SECURITY", "CODE", "ENTER NEW", "CODE", code, nullptr, 0, 0, 0, SoftKeyBack},
+        {"confirm security", ConfirmSecurityCodeScreen, "SECURITY", "CODE", "CONFIRM NEW", "CODE", code, nullptr, 0, 0, 0,
+         SoftKeyBack},
+        {"enter hobbs code", EnterHobbsCodeScreen, "HOBBS", "CODE", "ENTER HOBBS", "CODE", code, nullptr, 0, 0, 0,
+         SoftKeyBack},
+        {"hobbs time", SetHobbsTimeScreen, "HOBBS", "TIME", "SET HOBBS", "TIME", {35, 55, 75, 95, 130}, ".", 107, 65,
+         FontSel20, SoftKeyBack},
+        {"current hobbs code", CurrentHobbsCodeScreen, "HOBBS", "CODE", "ENTER CURRENT", "HOBBS CODE", code, nullptr, 0, 0,
+         0, SoftKeyBack},
+        {"new hobbs code", NewHobbsCodeScreen, "HOBBS", "CODE", "ENTER NEW", "HOBBS CODE", code, nullptr, 0, 0, 0,
+         SoftKeyBack},
+        {"confirm hobbs code", ConfirmHobbsCodeScreen, "HOBBS", "CODE", "CONFIRM NEW", "HOBBS CODE", code, nullptr, 0, 0, 0,
+         SoftKeyBack},
+        {"maintenance time", SetMaintTimeScreen, "MAINT", "TIMER", "SET MAINTENANCE", "TIME", {50, 70, 90}, "HOURS", 105,
+         83, FontSel8, SoftKeyBack},
+    };
+    for (const LayoutCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        PowerOnForTest();
+        for (uint8_t i = 0; i < 6; ++i) EntryDigits[i] = uint8_t(i + 3);
+        MenuCursor = 1;
+        ScreenHandler = c.screen;
+        RunPasses(1);
+        EXPECT_TRUE(RegionShowsDrawing(0, 0, 159, 127, [&c] {
+            DrawScreenTitle(c.title1, c.title2);
+            DrawString(80, 30, c.prompt1, FontSel8, AlignCentre, ColWhite);
+            DrawString(80, 45, c.prompt2, FontSel8, AlignCentre, ColWhite);
+            for (size_t i = 0; i < c.digitX.size(); ++i) {
+                char digit[2] = {char('0' + EntryDigits[i]), '\0'};
+                DrawString(c.digitX[i], 65, digit, FontSel20, AlignCentre, i == 1 ? ColRed : ColWhite);
+            }
+            if (c.mark) DrawString(c.markX, c.markY, c.mark, c.markFont, AlignLeft, ColWhite);
+            DrawSoftKeys(c.softKey);
+        }));
+    }
+
+    // The message after a code entry: "CODE" over the outcome, beside the warning sign.
+    for (uint16_t outcome : {1, 0, 2}) {
+        PendingCode = outcome;
+        ScreenHandler = CodeMessageScreen;
+        RunPasses(1);
+        EXPECT_TRUE(RegionShowsDrawing(0, 0, 159, 127, [outcome] {
+            DrawScreenTitle("MESSAGE", "");
+            DrawImage(5, 42, IconWarning);
+            DrawString(110, 45, "CODE", FontSel10, AlignCentre, ColWhite);
+            DrawString(110, 65, outcome == 1 ? "CHANGED" : "ERROR", FontSel10, AlignCentre, ColWhite);
+            DrawSoftKeys(SoftKeyBack);
+        })) << outcome;
     }
 }
 

@@ -38,11 +38,6 @@ class MenuScreensTest : public ::testing::Test {
 constexpr int RowHeight = 15;
 int RowTop(int row) { return 27 + 16 * row; }
 
-bool RowShows(int row, const char* text, uint8_t colour) {
-    return RegionShowsText(0, RowTop(row), 150, RowTop(row) + RowHeight, 0, int16_t(RowTop(row)), text, FontSel8,
-                           AlignLeft, colour);
-}
-
 bool LeftKeyShows(const char* text) {
     return RegionShowsText(0, 111, 52, 127, 26, 112, text, FontSel8, AlignCentre, ColWhite);
 }
@@ -120,7 +115,7 @@ TEST_F(MenuScreensTest, MiscSetupListColoursAndWraps) {
         MenuCursor = cursor;
         RunPasses(1);
         for (int row = 0; row < 4; ++row)
-            EXPECT_TRUE(RowShows(row, items[row], row == cursor ? ColRed : ColWhite)) << int(cursor) << row;
+            EXPECT_TRUE(MenuRowShows(row, items[row], row == cursor ? ColRed : ColWhite)) << int(cursor) << row;
         EXPECT_EQ(CountLitIn(0, RowTop(4), 150, 109), 0);
         EXPECT_EQ(ScrollThumbRows(), std::make_pair((190 * cursor + 300) / 10, (190 * cursor + 300) / 10 + 19));
         EXPECT_TRUE(LeftKeyShows("BACK"));
@@ -164,6 +159,12 @@ TEST_F(MenuScreensTest, BacklightStaysWithinTenToHundred) {
     RunPasses(1);
     ASSERT_EQ(ScreenHandler, BacklightScreen);
     EXPECT_EQ(InstrumentSettings.Backlight, 100);
+    EXPECT_TRUE(RegionShowsDrawing(0, 0, 159, 82, [] {
+        DrawScreenTitle("BACKLIGHT", "");
+        DrawString(80, 30, "USE THE ROTARY", FontSel8, AlignCentre, ColWhite);
+        DrawString(80, 45, "CONTROL TO ADJUST", FontSel8, AlignCentre, ColWhite);
+        DrawString(80, 60, "THE BACKLIGHT", FontSel8, AlignCentre, ColWhite);
+    }));
     // The fill reaches column 150, where the frame is drawn over it.
     EXPECT_EQ(CountPixelsIn(11, 84, 149, 94, ColRed), 139 * 11);
     EXPECT_EQ(PixelAt(150, 89), ColWhite);
@@ -200,12 +201,13 @@ TEST_F(MenuScreensTest, BacklightStaysWithinTenToHundred) {
 
 TEST_F(MenuScreensTest, SecurityOffHasOneRowAndTheKnobCannotMove) {
     Open(SecuritySetupScreen);
-    EXPECT_TRUE(RowShows(0, "SECURITY: OFF", ColRed));
+    EXPECT_TRUE(MenuRowShows(0, "SECURITY: OFF", ColRed));
     EXPECT_EQ(CountLitIn(0, RowTop(1), 150, 109), 0);
     EXPECT_EQ(CountPixelsIn(153, 26, 159, 109, ColWhite), 0);  // no scroll bar
-    Press(KeyPlus);
-    Press(KeyMinus);
-    EXPECT_EQ(MenuCursor, 0);
+    for (uint8_t key : {KeyPlus, KeyMinus}) {
+        Press(key);
+        EXPECT_EQ(MenuCursor, 0) << int(key);
+    }
     EXPECT_EQ(InstrumentSettings.SecurityEnabled, 0);
     Press(KeyLeft);
     EXPECT_EQ(ScreenHandler, MiscSetupScreen);
@@ -230,13 +232,13 @@ TEST_F(MenuScreensTest, SwitchingSecurityOnShowsChangeCode) {
     EXPECT_EQ(InstrumentSettings.SecurityEnabled, 1);
     Press(KeyPush);
     EXPECT_EQ(MenuEditing, 0);
-    EXPECT_TRUE(RowShows(0, "SECURITY: ON", ColRed));
-    EXPECT_TRUE(RowShows(1, "CHANGE CODE", ColWhite));
+    EXPECT_TRUE(MenuRowShows(0, "SECURITY: ON", ColRed));
+    EXPECT_TRUE(MenuRowShows(1, "CHANGE CODE", ColWhite));
 
     Press(KeyMinus);  // from "SECURITY: " to "CHANGE CODE"
     EXPECT_EQ(MenuCursor, 1);
-    EXPECT_TRUE(RowShows(0, "SECURITY: ON", ColWhite));
-    EXPECT_TRUE(RowShows(1, "CHANGE CODE", ColRed));
+    EXPECT_TRUE(MenuRowShows(0, "SECURITY: ON", ColWhite));
+    EXPECT_TRUE(MenuRowShows(1, "CHANGE CODE", ColRed));
     Press(KeyPlus);  // and back
     EXPECT_EQ(MenuCursor, 0);
     Press(KeyPlus);
@@ -245,10 +247,15 @@ TEST_F(MenuScreensTest, SwitchingSecurityOnShowsChangeCode) {
     EntryDigits[0] = 7;
     EntryDigits[3] = 9;
     EntryDigits[4] = 5;
+    EditStep = 100;
+    PendingCode = 42;
     PressAndPass(KeyPush);
     EXPECT_EQ(ScreenHandler, CurrentSecurityCodeScreen);
     EXPECT_EQ(ReturnScreen, SecuritySetupScreen);
     EXPECT_EQ(MenuCursor, 0);
+    // The code entry is opened without resetting the menu state.
+    EXPECT_EQ(EditStep, 100);
+    EXPECT_EQ(PendingCode, 42);
     EXPECT_EQ(EntryDigits[0], 0);
     EXPECT_EQ(EntryDigits[3], 0);
     EXPECT_EQ(EntryDigits[4], 5);
@@ -258,17 +265,17 @@ TEST_F(MenuScreensTest, SwitchingSecurityOnShowsChangeCode) {
 
 TEST_F(MenuScreensTest, InfoShowsModelFirmwareAndTheBusStatus) {
     Open(InfoScreen);
-    EXPECT_TRUE(RowShows(0, "MODEL: QTR-5", ColWhite));
-    EXPECT_TRUE(RowShows(1, "FIRMWARE: V1.03", ColWhite));
+    EXPECT_TRUE(MenuRowShows(0, "MODEL: QTR-5", ColWhite));
+    EXPECT_TRUE(MenuRowShows(1, "FIRMWARE: V1.03", ColWhite));
     EXPECT_EQ(CountLitIn(0, RowTop(2), 159, RowTop(4) - 1), 0);
-    EXPECT_TRUE(RowShows(4, "CAN: ERROR", ColWhite));
+    EXPECT_TRUE(MenuRowShows(4, "CAN: ERROR", ColWhite));
 
     ZavoBox = true;
     RunPasses(1);
-    EXPECT_TRUE(RowShows(4, "CAN: OK (R)", ColWhite));
+    EXPECT_TRUE(MenuRowShows(4, "CAN: OK (R)", ColWhite));
     ZavoBox = false;
     RunPasses(1);
-    EXPECT_TRUE(RowShows(4, "CAN: ERROR", ColWhite));
+    EXPECT_TRUE(MenuRowShows(4, "CAN: ERROR", ColWhite));
 
     for (uint8_t key : {KeyRight, KeyPush, KeyPlus, KeyMinus}) {
         PressAndPass(key);
@@ -320,7 +327,7 @@ TEST_F(MenuScreensTest, DefaultSettingsQuestionIgnoresTheKnobAndNoKeepsEverythin
     Press(KeyLeft);
     EXPECT_EQ(ScreenHandler, MiscSetupScreen);
     EXPECT_EQ(MenuCursor, 3);
-    EXPECT_TRUE(RowShows(3, "DEFAULT SETTINGS", ColRed));
+    EXPECT_TRUE(MenuRowShows(3, "DEFAULT SETTINGS", ColRed));
     EXPECT_EQ(InstrumentSettings.Mode, ModeRotor);
     EXPECT_EQ(InstrumentSettings.Backlight, 40);
     EXPECT_EQ(MaxRpm1, 5000);
@@ -355,8 +362,8 @@ TEST_F(MenuScreensTest, DefaultSettingsYesLoadsTheFactorySettingsButKeepsTheTime
     Press(KeyPlus);
     EXPECT_EQ(ScreenHandler, MiscSetupScreen);
     EXPECT_EQ(MenuCursor, 3);
-    EXPECT_TRUE(RowShows(3, "DEFAULT SETTINGS", ColRed));
-    EXPECT_TRUE(RowShows(0, "BACKLIGHT", ColWhite));
+    EXPECT_TRUE(MenuRowShows(3, "DEFAULT SETTINGS", ColRed));
+    EXPECT_TRUE(MenuRowShows(0, "BACKLIGHT", ColWhite));
 }
 
 }  // namespace

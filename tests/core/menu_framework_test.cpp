@@ -342,6 +342,11 @@ TEST_F(MenuDrawingTest, TitleBrandAndLines) {
     EXPECT_EQ(CountPixelsIn(15, 0, 40, 24, ColRed), 0);
     EXPECT_GT(CountPixelsIn(15, 0, 40, 24, ColWhite), 0);
     EXPECT_EQ(CountPixelsIn(0, 0, 14, 24, ColWhite), 0);
+    EXPECT_TRUE(RegionShowsDrawing(0, 0, 159, 24, [] {
+        DrawString(0, 0, "T", FontSel12, AlignLeft, ColRed);
+        DrawString(15, 0, "uvo", FontSel12, AlignLeft, ColWhite);
+        DrawString(158, 0, "MISC SETUP", FontSel8, AlignRight, ColRed);
+    }));
     const int titleEnd = DrawString(158, 0, "MISC SETUP", FontSel8, AlignRight, ColRed);
     EXPECT_EQ(titleEnd, 158);
     EXPECT_EQ(CountPixelsIn(40, 16, 159, 24, ColRed), 0);  // empty second line (below line 1's cell)

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "graphics/lcd.h"
+#include "graphics/text.h"
 #include "instrument/state.h"
 #include "menus/menus.h"
 #include "test_support.h"
@@ -345,6 +346,83 @@ TEST_F(RpmSetupTest, ModeRowAndChannelEntries) {
     EXPECT_LT(CountLitIn(0, 43, 150, 58), rotorWidth);
     PressAndPass(KeyRight);  // no use here
     EXPECT_EQ(EditStep, 1);
+}
+
+// Walks the cursor over a list and checks each item's whole row, red under the cursor and
+// white one row above it, and the screen's title.
+void ExpectListTexts(ScreenRoutine screen, const char* title, const std::vector<std::string>& rows) {
+    for (size_t item = 0; item < rows.size(); ++item) {
+        SCOPED_TRACE(rows[item]);
+        ScreenHandler = screen;
+        EnterMenuScreen(uint8_t(item));
+        RunPasses(1);
+        const int row = int(item) - MenuTop;
+        EXPECT_TRUE(MenuRowShows(row, rows[item].c_str(), ColRed));
+        if (row > 0) {
+            EXPECT_TRUE(MenuRowShows(row - 1, rows[item - 1].c_str(), ColWhite));
+        }
+        EXPECT_TRUE(RegionShowsDrawing(0, 0, 159, 25, [title] { DrawScreenTitle(title, "SETUP"); }));
+    }
+    EXPECT_EQ(ItemCount(screen), int(rows.size()));
+}
+
+TEST_F(RpmSetupTest, ListsShowTheirRowTextsAndTitles) {
+    InstrumentSettings.Mode = ModeSingle;
+    ExpectListTexts(RpmSetupScreen, "RPM", {"MODE: SINGLE RPM", "RPM 1 SETUP"});
+    InstrumentSettings.Mode = ModeDual;
+    ExpectListTexts(RpmSetupScreen, "RPM", {"MODE: DUAL RPM", "RPM 1 SETUP", "RPM 2 SETUP"});
+    InstrumentSettings.Mode = ModeRotor;
+    ExpectListTexts(RpmSetupScreen, "RPM", {"MODE: ROTOR", "ENGINE RPM SETUP", "ROTOR RPM SETUP"});
+
+    // Every row of channel 1 but INCREMENT: single mode, percent, ZAVO data.
+    InstrumentSettings.Mode = ModeSingle;
+    InstrumentSettings.GaugeStyle = StyleBar;
+    InstrumentSettings.ZavoAddress = 2;
+    RpmChannel& c1 = Ch1();
+    c1.DisplayUnits = UnitsPercent;
+    c1.Rpm100 = 5900;
+    c1.DisplayMax = 7000;
+    c1.DisplayMin = 100;
+    c1.HighAlarmOn = 1;
+    c1.HighAlarm = 5800;
+    c1.HighCaution = 5500;
+    c1.LowCaution = 1000;
+    c1.LowAlarmOn = 0;
+    c1.LowAlarm = 500;
+    c1.PulsesPerRevX10 = 25;
+    c1.DataSource = SourceZavo;
+    ExpectListTexts(Channel1SetupScreen, "RPM 1",
+                    {"DISPLAY: PERCENT", "STYLE: BAR", "RPM 100%: 5900", "DISPLAY MAX: 7000", "DISPLAY MIN: 100",
+                     "HIGH ALARM: ON", "HIGH ALARM: 5800", "HIGH CAUTION:5500", "LOW CAUTION:1000", "LOW ALARM: OFF",
+                     "LOW ALARM: 500", "PULSES/REV: 2.5", "LABEL: ENGINE", "DATA: ZAVO", "ZAVO ADDRESS: 3"});
+
+    // Channel 2 in RPM units shows INCREMENT; the titles follow the mode.
+    InstrumentSettings.Mode = ModeDual;
+    RpmChannel& c2 = Ch2();
+    c2.DisplayMax = 3000;
+    c2.DisplayMin = 0;
+    c2.HighAlarmOn = 0;
+    c2.HighAlarm = 2900;
+    c2.HighCaution = 2800;
+    c2.LowCaution = 0;
+    c2.LowAlarmOn = 1;
+    c2.LowAlarm = 0;
+    c2.PulsesPerRevX10 = 5000;
+    c2.Increment = 3;
+    const std::vector<std::string> rpmRows = {
+        "DISPLAY: RPM", "DISPLAY MAX: 3000", "DISPLAY MIN: 0", "HIGH ALARM: OFF", "HIGH ALARM: 2900",
+        "HIGH CAUTION:2800", "LOW CAUTION:0", "LOW ALARM: ON", "LOW ALARM: 0", "PULSES/REV: 500.0", "INCREMENT:50RPM"};
+    std::vector<std::string> dualRows = rpmRows;
+    dualRows.insert(dualRows.end(), {"LABEL: ENGINE", "DATA: INTERNAL"});
+    ExpectListTexts(Channel2SetupScreen, "RPM 2", dualRows);
+    InstrumentSettings.Mode = ModeRotor;
+    std::vector<std::string> rotorRows = rpmRows;
+    rotorRows.push_back("DATA: INTERNAL");
+    ExpectListTexts(Channel2SetupScreen, "ROTOR RPM", rotorRows);
+    ScreenHandler = Channel1SetupScreen;
+    EnterMenuScreen(0);
+    RunPasses(1);
+    EXPECT_TRUE(RegionShowsDrawing(0, 0, 159, 25, [] { DrawScreenTitle("ENGINE RPM", "SETUP"); }));
 }
 
 struct ReturnPath {

@@ -77,6 +77,11 @@ bool RegionShowsText(int x0, int y0, int x1, int y1, int16_t x, int16_t y, const
     return RegionShowsDrawing(x0, y0, x1, y1, [&] { DrawString(x, y, text, font, align, colour); });
 }
 
+bool MenuRowShows(int row, const char* text, uint8_t colour) {
+    const int top = 27 + 16 * row;
+    return RegionShowsText(0, top, 150, top + 15, 0, int16_t(top), text, FontSel8, AlignLeft, colour);
+}
+
 bool ShowsImage(int16_t x, int16_t y, const uint8_t* image) {
     const int width = image[0] | image[1] << 8, height = image[2] | image[3] << 8;
     return RegionShowsDrawing(x, y, x + width - 1, y + height - 1, [&] { DrawImage(x, y, image); });

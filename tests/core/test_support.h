@@ -31,6 +31,8 @@ bool RegionShowsDrawing(int x0, int y0, int x1, int y1, const std::function<void
 bool RegionShowsText(int x0, int y0, int x1, int y1, int16_t x, int16_t y, const char* text, uint8_t font,
                      uint8_t align, uint8_t colour);
 bool ShowsImage(int16_t x, int16_t y, const uint8_t* image);  // the image's own rectangle
+// Whether visible list row 0..4 shows exactly the text in the colour, left of the scroll bar.
+bool MenuRowShows(int row, const char* text, uint8_t colour);
 // First and last row of the menu scroll-bar thumb (column 153 between header and soft keys); -1 when none.
 std::pair<int, int> ScrollThumbRows();
 // Writes the LCD as a PPM picture, scaled up, for looking at screens by eye.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "graphics/lcd.h"
+#include "graphics/text.h"
 #include "instrument/state.h"
 #include "menus/menus.h"
 #include "test_support.h"
@@ -109,6 +110,25 @@ TEST_F(TimersSetupTest, RpmValuesWrapOnTheWouldBeValue) {
         EXPECT_EQ(value, c.expected);
         EXPECT_EQ(MenuCursor, c.item);
     }
+}
+
+TEST_F(TimersSetupTest, RowsShowTheirTexts) {
+    InstrumentSettings.FlightTimerMode = FlightDetect;
+    InstrumentSettings.HobbsRpm = 1500;
+    InstrumentSettings.TakeoffRpm = 1200;
+    const char* const rows[] = {"HOBBS RPM: 1500", "SET HOBBS TIME", "HOBBS CODE", "SET MAINT TIME", "FLIGHT: DETECT",
+                                "T/O RPM: 1200"};
+    for (int item = ItemHobbsRpm; item <= ItemTakeoffRpm; ++item) {
+        SCOPED_TRACE(rows[item]);
+        Open(item);
+        RunPasses(1);
+        EXPECT_TRUE(MenuRowShows(item - MenuTop, rows[item], ColRed));
+        EXPECT_TRUE(RegionShowsDrawing(0, 0, 159, 25, [] { DrawScreenTitle("TIMERS", "SETUP"); }));
+    }
+    InstrumentSettings.FlightTimerMode = FlightManual;
+    Open(ItemHobbsRpm);
+    RunPasses(1);
+    EXPECT_TRUE(MenuRowShows(ItemFlight, "FLIGHT: MANUAL", ColWhite));
 }
 
 struct OpenCase {
