@@ -51,6 +51,13 @@ extern const char IncrementText[5][7];
 extern const char DataSourceText[2][9];
 extern const char FlightTimerModeText[2][9];
 
+// The text of a setting's value; a value beyond the table shows the first text
+// rather than reading past it.
+template <unsigned N, unsigned W>
+const char* OptionText(const char (&table)[N][W], unsigned value) {
+    return table[value < N ? value : 0];
+}
+
 // Measured values.
 extern int32_t Rpm1Input, Rpm2Input;  // pulses per minute from the sliders
 extern int32_t Rpm1, Rpm2;

@@ -72,21 +72,21 @@ void ChannelSetupPass(const RpmChannel& channel, FieldEditor editor, const char*
 
     ShowRow(list, FieldDisplayUnits, "DISPLAY: ", percent ? "PERCENT" : "RPM");
     if (s.Mode == ModeSingle)
-        ShowRow(list, FieldGaugeStyle, "STYLE: ", GaugeStyleText[s.GaugeStyle], Step::None, EditChannel1Field);
+        ShowRow(list, FieldGaugeStyle, "STYLE: ", OptionText(GaugeStyleText, s.GaugeStyle), Step::None, EditChannel1Field);
     if (percent) ShowNumberRow(list, FieldRpm100, "RPM 100%: ", channel.Rpm100);
     ShowNumberRow(list, FieldDisplayMax, "DISPLAY MAX: ", channel.DisplayMax);
     ShowNumberRow(list, FieldDisplayMin, "DISPLAY MIN: ", channel.DisplayMin);
-    ShowRow(list, FieldHighAlarmOn, "HIGH ALARM: ", OffOnText[channel.HighAlarmOn]);
+    ShowRow(list, FieldHighAlarmOn, "HIGH ALARM: ", OptionText(OffOnText, channel.HighAlarmOn));
     ShowNumberRow(list, FieldHighAlarm, "HIGH ALARM: ", channel.HighAlarm);
     ShowNumberRow(list, FieldHighCaution, "HIGH CAUTION:", channel.HighCaution);
     ShowNumberRow(list, FieldLowCaution, "LOW CAUTION:", channel.LowCaution);
-    ShowRow(list, FieldLowAlarmOn, "LOW ALARM: ", OffOnText[channel.LowAlarmOn]);
+    ShowRow(list, FieldLowAlarmOn, "LOW ALARM: ", OptionText(OffOnText, channel.LowAlarmOn));
     ShowNumberRow(list, FieldLowAlarm, "LOW ALARM: ", channel.LowAlarm);
     std::snprintf(text, sizeof text, "%.1f", channel.PulsesPerRevX10 * 0.1);
     ShowRow(list, FieldPulsesPerRev, "PULSES/REV: ", text, Step::Tenths);
-    if (channel.DisplayUnits == UnitsRpm) ShowRow(list, FieldIncrement, "INCREMENT:", IncrementText[channel.Increment]);
+    if (channel.DisplayUnits == UnitsRpm) ShowRow(list, FieldIncrement, "INCREMENT:", OptionText(IncrementText, channel.Increment));
     if (s.Mode != ModeRotor) ShowRow(list, FieldLabel, "LABEL: ", channel.Label);
-    ShowRow(list, FieldDataSource, "DATA: ", DataSourceText[channel.DataSource]);
+    ShowRow(list, FieldDataSource, "DATA: ", OptionText(DataSourceText, channel.DataSource));
     if (channel.DataSource == SourceZavo) {
         std::snprintf(text, sizeof text, "%d", s.ZavoAddress + 1);
         ShowRow(list, FieldZavoAddress, "ZAVO ADDRESS: ", text);
@@ -174,7 +174,7 @@ void RpmSetupScreen() {
     const uint8_t mode = InstrumentSettings.Mode;
     const uint8_t last = mode == ModeSingle ? 1 : 2;
     DrawScreenTitle("RPM", "SETUP");
-    DrawMenuRow(0, "MODE: ", ModeText[mode]);
+    DrawMenuRow(0, "MODE: ", OptionText(ModeText, mode));
     DrawMenuLine(1, mode == ModeRotor ? "ENGINE RPM SETUP" : "RPM 1 SETUP", MenuCursor == 1 ? ColRed : ColWhite);
     if (mode != ModeSingle)
         DrawMenuLine(2, mode == ModeRotor ? "ROTOR RPM SETUP" : "RPM 2 SETUP", MenuCursor == 2 ? ColRed : ColWhite);

@@ -74,7 +74,7 @@ void TimersSetupScreen() {
     ShowEntryLine(ItemSetHobbsTime, "SET HOBBS TIME");
     ShowEntryLine(ItemHobbsCode, "HOBBS CODE");
     ShowEntryLine(ItemSetMaintTime, "SET MAINT TIME");
-    DrawMenuRow(static_cast<int8_t>(ItemFlight - MenuTop), "FLIGHT: ", FlightTimerModeText[s.FlightTimerMode]);
+    DrawMenuRow(static_cast<int8_t>(ItemFlight - MenuTop), "FLIGHT: ", OptionText(FlightTimerModeText, s.FlightTimerMode));
     const bool detect = s.FlightTimerMode == FlightDetect;
     if (detect) ShowRpmRow(ItemTakeoffRpm, "T/O RPM: ", s.TakeoffRpm);
     const uint8_t last = detect ? ItemTakeoffRpm : ItemFlight;

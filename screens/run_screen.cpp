@@ -45,7 +45,7 @@ void EnterMenus() {
     MenuCursor = 0;
     MenuEditing = 0;
     if (InstrumentSettings.SecurityEnabled == 1) {
-        for (int i = 0; i < 4; ++i) EntryDigits[i] = 0;
+        ClearCodeDigits();
         ScreenHandler = SecurityCodeScreen;
     } else {
         ScreenHandler = MainMenuScreen;

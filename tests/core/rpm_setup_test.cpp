@@ -462,3 +462,21 @@ TEST_F(RpmSetupTest, EveryPathArrivesOnItsEntry) {
 }
 
 }  // namespace
+
+// No editor produces these values; should one appear, the rows show the table's
+// first text instead of reading past the option tables.
+TEST_F(RpmSetupTest, ValuesBeyondTheOptionTablesShowTheFirstText) {
+    InstrumentSettings.Mode = 7;
+    ScreenHandler = RpmSetupScreen;
+    RunPasses();
+    EXPECT_TRUE(MenuRowShows(0, "MODE: SINGLE RPM", ColRed));
+
+    InstrumentSettings.Mode = ModeSingle;
+    InstrumentSettings.Channel1.Increment = 9;
+    InstrumentSettings.Channel1.DataSource = 5;
+    ScreenHandler = Channel1SetupScreen;
+    MenuCursor = 13;  // "DATA: ", the last of the single-mode list, on the last row
+    RunPasses();
+    EXPECT_TRUE(MenuRowShows(2, "INCREMENT:1RPM", ColWhite));
+    EXPECT_TRUE(MenuRowShows(4, "DATA: INTERNAL", ColRed));
+}
