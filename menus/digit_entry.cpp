@@ -80,28 +80,6 @@ void AcceptSecurityCode(uint16_t value) {
     }
 }
 
-void AcceptCurrentSecurityCode(uint16_t value) {
-    if (IsCurrentCode(value, InstrumentSettings.SecurityCode)) {
-        ClearCodeDigits();
-        StartEntry(NewSecurityCodeScreen);
-    } else {
-        ShowCodeMessage(0, RowChangeCode, SecuritySetupScreen);
-    }
-}
-
-void AcceptNewSecurityCode(uint16_t value) {
-    PendingCode = value;
-    ClearCodeDigits();
-    StartEntry(ConfirmSecurityCodeScreen);
-}
-
-// PendingCode holds the new code until the confirmation, then the outcome: 1 changed.
-void AcceptConfirmedSecurityCode(uint16_t value) {
-    const bool same = value == PendingCode;
-    if (same) InstrumentSettings.SecurityCode = PendingCode;
-    ShowCodeMessage(same ? 1 : 0, RowChangeCode, SecuritySetupScreen);
-}
-
 void AcceptHobbsCodeForTime(uint16_t value) {
     if (IsCurrentCode(value, InstrumentSettings.HobbsCode)) {
         FillHobbsTimeDigits();
@@ -119,26 +97,46 @@ void AcceptHobbsTime(uint16_t) {
     BackToTimersSetup(RowSetHobbsTime);
 }
 
-void AcceptCurrentHobbsCode(uint16_t value) {
-    if (IsCurrentCode(value, InstrumentSettings.HobbsCode)) {
+// The two code changes run the same three steps: the current code (or the master
+// code), a new code held in PendingCode, then its confirmation, whose outcome the
+// message shows (1 changed).
+struct CodeChange {
+    uint16_t* stored;
+    ScreenRoutine newScreen, confirmScreen, listScreen;
+    uint8_t listRow;
+};
+const CodeChange SecurityCodeChange{&InstrumentSettings.SecurityCode, NewSecurityCodeScreen,
+                                    ConfirmSecurityCodeScreen, SecuritySetupScreen, RowChangeCode};
+const CodeChange HobbsCodeChange{&InstrumentSettings.HobbsCode, NewHobbsCodeScreen, ConfirmHobbsCodeScreen,
+                                 TimersSetupScreen, RowHobbsCode};
+
+void AcceptCurrentCode(const CodeChange& change, uint16_t value) {
+    if (IsCurrentCode(value, *change.stored)) {
         ClearCodeDigits();
-        StartEntry(NewHobbsCodeScreen);
+        StartEntry(change.newScreen);
     } else {
-        ShowCodeMessage(0, RowHobbsCode, TimersSetupScreen);
+        ShowCodeMessage(0, change.listRow, change.listScreen);
     }
 }
 
-void AcceptNewHobbsCode(uint16_t value) {
+void AcceptNewCode(const CodeChange& change, uint16_t value) {
     PendingCode = value;
     ClearCodeDigits();
-    StartEntry(ConfirmHobbsCodeScreen);
+    StartEntry(change.confirmScreen);
 }
 
-void AcceptConfirmedHobbsCode(uint16_t value) {
+void AcceptConfirmedCode(const CodeChange& change, uint16_t value) {
     const bool same = value == PendingCode;
-    if (same) InstrumentSettings.HobbsCode = PendingCode;
-    ShowCodeMessage(same ? 1 : 0, RowHobbsCode, TimersSetupScreen);
+    if (same) *change.stored = PendingCode;
+    ShowCodeMessage(same ? 1 : 0, change.listRow, change.listScreen);
 }
+
+void AcceptCurrentSecurityCode(uint16_t value) { AcceptCurrentCode(SecurityCodeChange, value); }
+void AcceptNewSecurityCode(uint16_t value) { AcceptNewCode(SecurityCodeChange, value); }
+void AcceptConfirmedSecurityCode(uint16_t value) { AcceptConfirmedCode(SecurityCodeChange, value); }
+void AcceptCurrentHobbsCode(uint16_t value) { AcceptCurrentCode(HobbsCodeChange, value); }
+void AcceptNewHobbsCode(uint16_t value) { AcceptNewCode(HobbsCodeChange, value); }
+void AcceptConfirmedHobbsCode(uint16_t value) { AcceptConfirmedCode(HobbsCodeChange, value); }
 
 void AcceptMaintTime(uint16_t value) {
     MaintHours = value;
