@@ -4,7 +4,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/deps.sh
+. scripts/web.sh
 qtr5_install_deps
+qtr5_install_web_deps
+qtr5_build_web  # the page the browser tests open
 jobs=$(nproc)
 
 # The benchmarks are built (not run) so they keep compiling.

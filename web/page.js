@@ -1,0 +1,235 @@
+// The page's host: wires the face's keys and knob, the buttons, the sliders, the
+// ZAVO box, the lamp and the timers to the instrument compiled to WebAssembly
+// (qtr5.js), the way the desktop window wires its controls.
+'use strict';
+
+// Left, top, width, height in the desktop window's pixels; the page scales them all alike.
+const Layout = {
+  Image1: [0, 0, 241, 249],
+  Panel1: [40, 57, 163, 129],
+  Image2: [52, 192, 33, 33],
+  Image8: [100, 196, 41, 41],
+  Image3: [154, 192, 33, 33],
+  Button3: [64, 232, 33, 25],
+  Button4: [144, 232, 33, 25],
+  Shape1: [8, 264, 33, 33],
+  Button1: [64, 272, 75, 25],
+  Button2: [160, 272, 75, 25],
+  Label55: [256, 8, 46, 17],
+  Label57: [304, 8, 46, 17],
+  ScrollBar29: [352, 8, 137, 17],
+  Label53: [256, 32, 46, 17],
+  Label60: [304, 32, 46, 17],
+  ScrollBar30: [352, 32, 137, 17],
+  CheckBox1: [256, 72, 97, 17],
+};
+const WindowSize = [503, 310];  // the desktop client area less its empty status bar
+const ControlFontPixels = 11;
+const KnobFontPixels = 16;
+
+const KeyF1 = 1, KeyF2 = 2, KeyPush = 3, KeyPlus = 4, KeyMinus = 5;
+const KeyboardKeys = {
+  F1: KeyF1, F2: KeyF2, Enter: KeyPush, '+': KeyPlus, '-': KeyMinus, ArrowUp: KeyPlus, ArrowDown: KeyMinus,
+};
+const LampBright = 'rgb(255, 0, 0)';
+const LampDark = 'rgb(128, 0, 0)';
+const SliderMin = 1, SliderMax = 100000;
+const WheelStepPixels = 50;  // a finer wheel or touchpad adds up to a step
+const PressedLookMs = 120;
+
+const $ = (id) => document.getElementById(id);
+const Sliders = {
+  1: { slider: $('ScrollBar29'), value: $('Label57') },
+  2: { slider: $('ScrollBar30'), value: $('Label60') },
+};
+
+// The LCD is shown at a whole number of device pixels per LCD pixel, and the rest of
+// the window at the same scale, so the picture stays sharp on any screen density.
+function layOut() {
+  const ratio = window.devicePixelRatio || 1;
+  const fit = Math.min(innerWidth / WindowSize[0], innerHeight / WindowSize[1]) * 0.95;
+  const lcdScale = Math.max(1, Math.floor(fit * ratio));
+  const s = lcdScale / ratio;  // CSS pixels per window pixel
+  const px = (v) => `${v * s}px`;
+  const snap = (v) => `${Math.round(Math.max(0, v) * ratio) / ratio}px`;
+  const win = $('window');
+  win.style.left = snap((innerWidth - WindowSize[0] * s) / 2);
+  win.style.top = snap((innerHeight - WindowSize[1] * s) / 2);
+  win.style.width = px(WindowSize[0]);
+  win.style.height = px(WindowSize[1]);
+  win.style.fontSize = px(ControlFontPixels);
+  for (const [id, [left, top, width, height]] of Object.entries(Layout)) {
+    const style = $(id).style;
+    style.left = px(left);
+    style.top = px(top);
+    style.width = px(width);
+    style.height = px(height);
+  }
+  for (const id of ['Button3', 'Button4']) $(id).style.fontSize = px(KnobFontPixels);
+  // LCD pixel (x, y) on panel column x, row y + 1.
+  const lcd = $('Lcd').style;
+  lcd.top = px(1);
+  lcd.width = px(160);
+  lcd.height = px(128);
+  matchMedia(`(resolution: ${ratio}dppx)`).addEventListener('change', layOut, { once: true });
+}
+
+function flash(element) {
+  element.classList.add('pressed');
+  clearTimeout(element.pressedTimer);
+  element.pressedTimer = setTimeout(() => element.classList.remove('pressed'), PressedLookMs);
+}
+
+// A whole number 1..100000 written in plain digits, or null.
+function sliderNumber(text) {
+  if (!/^[0-9]{1,6}$/.test(text)) return null;
+  const n = Number(text);
+  return n >= SliderMin && n <= SliderMax ? n : null;
+}
+
+function start(instrument) {
+  const lcd = $('Lcd').getContext('2d');
+  // The glue keeps the converted picture at a fixed place; the memory never grows.
+  const picture = new ImageData(
+    new Uint8ClampedArray(instrument.HEAPU8.buffer, instrument._WebPicture(), 160 * 128 * 4), 160, 128);
+  const lamp = $('Shape1');
+  let running = false;
+
+  // For tests and embedding pages: a clock they drive, and what has been shown.
+  const page = { passes: 0, firstPicture: null, clock(events = 1) {
+    for (let i = 0; i < events; ++i) instrument._WebClockStep();
+  } };
+
+  function frame() {
+    if (!instrument._WebPass()) {
+      running = false;  // the last picture stays
+      return;
+    }
+    lcd.putImageData(picture, 0, 0);
+    lamp.style.background = instrument._WebLampBright() ? LampBright : LampDark;
+    if (page.firstPicture === null) page.firstPicture = performance.now();
+    ++page.passes;
+    requestAnimationFrame(frame);
+  }
+
+  function powerOn() {
+    instrument._WebPowerOn();
+    for (const channel of [1, 2]) showSliderValue(channel);
+    if (!running) {
+      running = true;
+      requestAnimationFrame(frame);
+    }
+  }
+
+  function press(key, element) {
+    instrument._WebKey(key);
+    flash(element);
+  }
+
+  function showSliderValue(channel) {
+    const { slider, value } = Sliders[channel];
+    value.value = value.dataset.shown = slider.value;
+    value.classList.remove('refused');
+    value.removeAttribute('aria-invalid');
+  }
+
+  function moveSlider(channel, position) {
+    Sliders[channel].slider.value = position;
+    showSliderValue(channel);
+    instrument._WebSlider(channel, position);
+  }
+
+  function enterValue(channel) {
+    const { value } = Sliders[channel];
+    const n = sliderNumber(value.value.trim());
+    if (n !== null) {
+      moveSlider(channel, n);
+      return;
+    }
+    value.classList.add('refused');
+    value.setAttribute('aria-invalid', 'true');
+    value.title = `Refused: type a whole number from ${SliderMin} to ${SliderMax}`;
+    value.select();
+  }
+
+  $('Button1').addEventListener('click', powerOn);
+  $('Button2').addEventListener('click', () => instrument._WebStop());
+  $('Image2').addEventListener('click', (e) => press(KeyF1, e.currentTarget));
+  $('Image3').addEventListener('click', (e) => press(KeyF2, e.currentTarget));
+  $('Image8').addEventListener('click', (e) => press(KeyPush, e.currentTarget));
+  $('Button3').addEventListener('click', () => press(KeyPlus, $('Image8')));
+  $('Button4').addEventListener('click', () => press(KeyMinus, $('Image8')));
+  $('Zavo').addEventListener('change', (e) => instrument._WebZavo(e.target.checked ? 1 : 0));
+
+  for (const channel of [1, 2]) {
+    const { slider, value } = Sliders[channel];
+    value.dataset.shown = value.value;
+    slider.addEventListener('input', () => moveSlider(channel, Number(slider.value)));
+    value.addEventListener('change', () => enterValue(channel));
+    value.addEventListener('keydown', (e) => {
+      if (e.key === 'Enter') {
+        e.preventDefault();
+        enterValue(channel);
+      } else if (e.key === 'Escape') {
+        value.value = value.dataset.shown;
+        value.classList.remove('refused');
+        value.removeAttribute('aria-invalid');
+      }
+    });
+  }
+
+  // The instrument's keys from the keyboard, except while typing into a value or
+  // moving a slider, where the keys keep their usual meaning. Enter pushes the knob
+  // even when a button has the focus: a button is pressed with Space.
+  document.addEventListener('keydown', (e) => {
+    if (e.ctrlKey || e.altKey || e.metaKey) return;
+    if (e.target instanceof HTMLInputElement && e.target.type !== 'checkbox') return;
+    const key = KeyboardKeys[e.key];
+    if (!key) return;
+    e.preventDefault();
+    press(key, key === KeyF1 ? $('Image2') : key === KeyF2 ? $('Image3') : $('Image8'));
+  });
+
+  // The wheel over the knob turns it: away from the user is "+", one step a notch.
+  let wheelRest = 0;
+  $('Image8').addEventListener('wheel', (e) => {
+    e.preventDefault();
+    const perUnit = e.deltaMode === WheelEvent.DOM_DELTA_LINE ? 40 : e.deltaMode === WheelEvent.DOM_DELTA_PAGE ? 800 : 1;
+    wheelRest += e.deltaY * perUnit;
+    if (Math.abs(wheelRest) < WheelStepPixels) return;
+    press(wheelRest < 0 ? KeyPlus : KeyMinus, e.currentTarget);
+    wheelRest = 0;
+  }, { passive: false });
+
+  // Embedding: ?on powers on at load, rpm1=N and rpm2=N set the sliders, zavo=1 ticks the box.
+  let onAtLoad = false;
+  for (const [name, text] of new URLSearchParams(location.search)) {
+    const ignore = (expected) => console.warn(`QTR-5 page: ignoring ${name}=${text}: expected ${expected}`);
+    if (name === 'on') {
+      if (text === '' || text === '1') onAtLoad = true;
+      else ignore('"on" alone or on=1');
+    } else if (name === 'rpm1' || name === 'rpm2') {
+      const n = sliderNumber(text);
+      if (n !== null) moveSlider(name === 'rpm1' ? 1 : 2, n);
+      else ignore(`a whole number from ${SliderMin} to ${SliderMax}`);
+    } else if (name === 'zavo') {
+      if (text === '1' || text === '0') {
+        $('Zavo').checked = text === '1';
+        instrument._WebZavo(Number(text));
+      } else {
+        ignore('1 or 0');
+      }
+    } else {
+      ignore('one of on, rpm1, rpm2, zavo');
+    }
+  }
+
+  // The instrument's clock runs from the start, on or off; a test may drive it instead.
+  if (!window.qtr5ManualClock) setInterval(() => instrument._WebClockStep(), 100);
+  window.qtr5 = page;
+  if (onAtLoad) powerOn();
+}
+
+layOut();
+addEventListener('resize', layOut);
+createQtr5().then(start);
