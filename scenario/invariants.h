@@ -1,0 +1,12 @@
+// Properties the instrument keeps after every loop pass, whatever the user does:
+// the scenario runner's --check and the fuzz target test them after each pass.
+#pragma once
+
+// The name of the first broken invariant, or nullptr when all hold.
+const char* BrokenInvariant();
+
+// The known screen routines by name; nullptr for a routine that is not a screen.
+using ScreenRoutinePointer = void (*)();
+const char* ScreenName(ScreenRoutinePointer screen);
+// The routine with this name (letters compared without case), or nullptr.
+ScreenRoutinePointer ScreenNamed(const char* name);

@@ -1,0 +1,330 @@
+#include "scenario/scenario.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <sstream>
+
+#include "graphics/lcd.h"
+#include "scenario/invariants.h"
+
+const char ScenarioStepsHelp[] =
+    "Steps, one per line; '#' starts a comment; words are case-insensitive:\n"
+    "  on | off                 \"&On\" (power-on, sliders applied) or \"&Off\"; no passes run while off\n"
+    "  rpm1 N | rpm2 N          set a slider, N in 1..100000\n"
+    "  zavo on|off              the ZAVO On/Off check box\n"
+    "  press K                  click K, then one pass; K is f1, f2, knob, plus or minus\n"
+    "  click K                  click K without a pass (a second click before a pass is lost)\n"
+    "  pass [N]                 N loop passes (default 1)\n"
+    "  clock [N]                N clock events of 100 ms, each followed by passes-per-clock passes\n"
+    "  passes-per-clock N       passes after each clock event, 0..100000 (default 10)\n"
+    "  seconds N | minutes N | hours N\n"
+    "                           instrument time: 20 clock events make one instrument second\n"
+    "  expect lamp bright|dark\n"
+    "  expect screen NAME       the current screen routine, e.g. RunScreen or MainMenuScreen\n"
+    "  expect NAME = VALUE      a state value, e.g. Rpm1, AlarmFlags, FlightMinutes, HobbsHours,\n"
+    "                           Mode, Channel1.HighAlarm, Channel2.Label = \"ROTOR \", EntryDigits = 012340\n"
+    "  expect pixel X Y COLOUR  COLOUR: black, white, red, green, yellow, grey, darkgrey,\n"
+    "                           lightgrey, or a palette index 0..255\n"
+    "  shot FILE.png [SCALE]    the LCD as a PNG, each LCD pixel a SCALE x SCALE block (1..16)\n"
+    "  compare GOLDEN.png [SCALE]\n"
+    "                           the LCD against a golden PNG made by shot (any scale); with\n"
+    "                           --update a missing or different golden is written (at SCALE)\n"
+    "  random SEED PASSES       a fixed-seed random session of clicks, sliders, the check box,\n"
+    "                           clock events, on and off, invariants checked after every pass\n";
+
+namespace {
+
+struct Token {
+    std::string text;
+    bool quoted;
+};
+
+struct Colour {
+    const char* name;
+    uint8_t index;
+};
+constexpr Colour Colours[] = {{"black", ColBlack}, {"white", ColWhite},   {"red", ColRed},
+                              {"green", ColGreen}, {"yellow", ColYellow}, {"grey", ColGrey},
+                              {"darkgrey", ColDarkGrey}, {"lightgrey", ColLightGrey}};
+
+constexpr const char* KeyNames[] = {"f1", "f2", "knob", "plus", "minus"};  // key codes 1..5
+
+std::string Lower(std::string s) {
+    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// Splits a line into words; "double quotes" keep spaces and '#' in one word.
+bool Tokenize(const std::string& line, std::vector<Token>& tokens, std::string& problem) {
+    size_t i = 0;
+    while (i < line.size()) {
+        const char c = line[i];
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            ++i;
+        } else if (c == '#') {
+            break;
+        } else if (c == '=') {
+            tokens.push_back({"=", false});
+            ++i;
+        } else if (c == '"') {
+            const size_t end = line.find('"', i + 1);
+            if (end == std::string::npos) {
+                problem = "expected a closing '\"', found the end of the line";
+                return false;
+            }
+            tokens.push_back({line.substr(i + 1, end - i - 1), true});
+            i = end + 1;
+        } else {
+            size_t end = i;
+            while (end < line.size() && !std::isspace(static_cast<unsigned char>(line[end])) && line[end] != '#' &&
+                   line[end] != '=' && line[end] != '"')
+                ++end;
+            tokens.push_back({line.substr(i, end - i), false});
+            i = end;
+        }
+    }
+    return true;
+}
+
+class LineParser {
+  public:
+    LineParser(const std::string& path, int line, const std::vector<Token>& tokens, std::vector<std::string>& errors)
+        : path_(path), line_(line), tokens_(tokens), errors_(errors) {}
+
+    bool Failed() const { return failed_; }
+
+    void Fail(const std::string& expected) {
+        if (failed_) return;
+        failed_ = true;
+        const std::string found = next_ < tokens_.size() ? "\"" + tokens_[next_].text + "\"" : "the end of the line";
+        errors_.push_back(path_ + ":" + std::to_string(line_) + ": expected " + expected + ", found " + found);
+    }
+
+    bool AtEnd() const { return next_ >= tokens_.size(); }
+
+    std::string Word() { return AtEnd() ? "" : Lower(tokens_[next_].text); }
+    void Skip() { ++next_; }
+    void Back() { --next_; }  // so that Fail names the word just taken
+
+    // A whole number in low..high; description names what it is for.
+    int64_t Number(int64_t low, int64_t high, const std::string& description) {
+        if (failed_) return low;
+        const std::string expected = description + " " + std::to_string(low) + ".." + std::to_string(high);
+        if (AtEnd()) {
+            Fail(expected);
+            return low;
+        }
+        int64_t value = 0;
+        if (!ParseInteger(tokens_[next_].text, value) || value < low || value > high) {
+            Fail(expected);
+            return low;
+        }
+        ++next_;
+        return value;
+    }
+
+    int64_t OptionalNumber(int64_t fallback, int64_t low, int64_t high, const std::string& description) {
+        return AtEnd() ? fallback : Number(low, high, description);
+    }
+
+    // One of the words; returns its index.
+    int Choice(std::initializer_list<const char*> words, const std::string& expected) {
+        if (failed_) return 0;
+        const std::string word = Word();
+        int index = 0;
+        for (const char* w : words) {
+            if (!AtEnd() && word == w) {
+                ++next_;
+                return index;
+            }
+            ++index;
+        }
+        Fail(expected);
+        return 0;
+    }
+
+    std::string FileName(const std::string& what) {
+        if (failed_) return "";
+        if (AtEnd()) {
+            Fail(what + " ending in .png");
+            return "";
+        }
+        const std::string name = tokens_[next_].text;
+        if (name.size() < 5 || Lower(name.substr(name.size() - 4)) != ".png") {
+            Fail(what + " ending in .png");
+            return "";
+        }
+        ++next_;
+        return name;
+    }
+
+    std::string Raw() { return AtEnd() ? "" : tokens_[next_++].text; }
+
+    void End() {
+        if (!failed_ && !AtEnd()) Fail("the end of the line");
+    }
+
+    static bool ParseInteger(const std::string& text, int64_t& value) {
+        if (text.empty() || text.size() > 19) return false;
+        size_t i = text[0] == '-' ? 1 : 0;
+        if (i == text.size()) return false;
+        for (size_t k = i; k < text.size(); ++k)
+            if (!std::isdigit(static_cast<unsigned char>(text[k]))) return false;
+        value = std::strtoll(text.c_str(), nullptr, 10);
+        return true;
+    }
+
+  private:
+    const std::string& path_;
+    int line_;
+    const std::vector<Token>& tokens_;
+    std::vector<std::string>& errors_;
+    size_t next_ = 0;
+    bool failed_ = false;
+};
+
+constexpr int64_t ManyPasses = 1000000000;
+
+void ParseExpect(LineParser& p, Step& step) {
+    const std::string what = p.Word();
+    if (what == "lamp") {
+        p.Skip();
+        step.kind = StepKind::ExpectLamp;
+        step.a = p.Choice({"dark", "bright"}, "\"bright\" or \"dark\"");
+    } else if (what == "screen") {
+        p.Skip();
+        step.kind = StepKind::ExpectScreen;
+        step.text = p.Raw();
+        step.screen = ScreenNamed(step.text.c_str());
+        if (!step.screen) {
+            if (!step.text.empty()) p.Back();
+            p.Fail("a screen name such as RunScreen or MainMenuScreen");
+        }
+    } else if (what == "pixel") {
+        p.Skip();
+        step.kind = StepKind::ExpectPixel;
+        step.a = p.Number(0, 159, "an LCD column");
+        step.b = p.Number(0, 127, "an LCD row");
+        if (p.Failed()) return;
+        const std::string colour = p.Word();
+        for (const Colour& c : Colours)
+            if (!p.AtEnd() && colour == c.name) {
+                p.Skip();
+                step.c = c.index;
+                return;
+            }
+        step.c = p.Number(0, 255, "a colour name (black, white, red, green, yellow, grey, darkgrey, lightgrey) or a palette index");
+    } else {
+        step.kind = StepKind::ExpectValue;
+        step.text = p.Raw();
+        step.value = StateValueNamed(step.text);
+        if (!step.value) {
+            if (!step.text.empty()) p.Back();
+            p.Fail(std::string("\"lamp\", \"screen\", \"pixel\" or a state name such as ") + StateNameExamples);
+            return;
+        }
+        if (p.Word() != "=") {
+            p.Fail("\"=\" after " + std::string(step.value->name));
+            return;
+        }
+        p.Skip();
+        if (step.value->IsText()) {
+            const bool label = step.value->kind == StateValue::Label;
+            step.text = p.Raw();
+            const bool wellFormed =
+                step.text.size() == 6 && (label || step.text.find_first_not_of("0123456789") == std::string::npos);
+            if (!wellFormed) {
+                if (!step.text.empty()) p.Back();
+                p.Fail(label ? "six characters (in \"double quotes\" when they hold spaces)" : "six digits");
+            }
+        } else {
+            step.text = step.value->name;
+            step.a = p.Number(-2147483648LL, 4294967295LL, "a whole number");
+        }
+    }
+}
+
+Step ParseLine(LineParser& p, int line) {
+    Step step;
+    step.kind = StepKind::On;
+    step.line = line;
+    const std::string word = p.Word();
+    static const char* const steps[] = {"on", "off", "rpm1", "rpm2", "zavo", "press", "click", "pass",
+                                        "clock", "passes-per-clock", "seconds", "minutes", "hours",
+                                        "expect", "shot", "compare", "random"};
+    bool known = false;
+    for (const char* s : steps) known = known || word == s;
+    if (!known) {
+        p.Fail("a step (on, off, rpm1, rpm2, zavo, press, click, pass, clock, passes-per-clock, seconds, "
+               "minutes, hours, expect, shot, compare, random)");
+        return step;
+    }
+    p.Skip();
+    if (word == "on") {
+        step.kind = StepKind::On;
+    } else if (word == "off") {
+        step.kind = StepKind::Off;
+    } else if (word == "rpm1" || word == "rpm2") {
+        step.kind = word == "rpm1" ? StepKind::Rpm1 : StepKind::Rpm2;
+        step.a = p.Number(1, 100000, "a slider value");
+    } else if (word == "zavo") {
+        step.kind = StepKind::Zavo;
+        step.a = p.Choice({"off", "on"}, "\"on\" or \"off\"");
+    } else if (word == "press" || word == "click") {
+        step.kind = word == "press" ? StepKind::Press : StepKind::Click;
+        step.a = 1 + p.Choice({KeyNames[0], KeyNames[1], KeyNames[2], KeyNames[3], KeyNames[4]},
+                              "a key: f1, f2, knob, plus or minus");
+    } else if (word == "pass") {
+        step.kind = StepKind::Pass;
+        step.a = p.OptionalNumber(1, 1, ManyPasses, "a number of passes");
+    } else if (word == "clock") {
+        step.kind = StepKind::Clock;
+        step.a = p.OptionalNumber(1, 1, ManyPasses, "a number of clock events");
+    } else if (word == "passes-per-clock") {
+        step.kind = StepKind::PassesPerClock;
+        step.a = p.Number(0, 100000, "a number of passes");
+    } else if (word == "seconds") {
+        step.kind = StepKind::Seconds;
+        step.a = p.Number(1, 10000000, "a number of seconds");
+    } else if (word == "minutes") {
+        step.kind = StepKind::Minutes;
+        step.a = p.Number(1, 1000000, "a number of minutes");
+    } else if (word == "hours") {
+        step.kind = StepKind::Hours;
+        step.a = p.Number(1, 10000, "a number of hours");
+    } else if (word == "expect") {
+        ParseExpect(p, step);
+    } else if (word == "shot" || word == "compare") {
+        step.kind = word == "shot" ? StepKind::Shot : StepKind::Compare;
+        step.text = p.FileName(word == "shot" ? "a picture file name" : "a golden picture file name");
+        step.a = p.OptionalNumber(word == "shot" ? 1 : 0, 1, 16, "a scale");
+    } else {
+        step.kind = StepKind::Random;
+        step.a = p.Number(0, 4294967295LL, "a seed");
+        step.b = p.Number(1, ManyPasses, "a number of passes");
+    }
+    p.End();
+    return step;
+}
+
+}  // namespace
+
+Scenario ParseScenario(const std::string& path, const std::string& text, std::vector<std::string>& errors) {
+    Scenario scenario{path, {}};
+    std::istringstream in(text);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::vector<Token> tokens;
+        std::string problem;
+        if (!Tokenize(line, tokens, problem)) {
+            errors.push_back(path + ":" + std::to_string(number) + ": " + problem);
+            continue;
+        }
+        if (tokens.empty()) continue;
+        LineParser parser(path, number, tokens, errors);
+        const Step step = ParseLine(parser, number);
+        if (!parser.Failed()) scenario.steps.push_back(step);
+    }
+    return scenario;
+}

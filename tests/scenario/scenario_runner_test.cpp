@@ -1,0 +1,348 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "graphics/lcd.h"
+#include "instrument/state.h"
+#include "scenario/invariants.h"
+#include "scenario/lcd_png.h"
+#include "scenario/runner.h"
+#include "scenario/session.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ScenarioRunnerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("qtr5-scenario-test-" + std::to_string(getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string Write(const std::string& name, const std::string& text) {
+        const std::string path = (dir_ / name).string();
+        std::ofstream(path) << text;
+        return path;
+    }
+
+    int Run(std::vector<std::string> args) {
+        args.insert(args.begin(), "qtr5-scenario");
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        std::ostringstream out, err;
+        const int status = ScenarioMain(int(argv.size()), argv.data(), out, err);
+        out_ = out.str();
+        err_ = err.str();
+        return status;
+    }
+
+    std::string Bytes(const std::string& name) const {
+        std::ifstream in(dir_ / name, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    fs::path dir_;
+    std::string out_, err_;
+};
+
+TEST_F(ScenarioRunnerTest, MalformedLinesAreReportedWithFileAndLineAndNothingRuns) {
+    struct Case {
+        const char* line;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"fly 3", "expected a step (on, off, rpm1"},
+        {"rpm1 0", "expected a slider value 1..100000, found \"0\""},
+        {"rpm2 100001", "expected a slider value 1..100000, found \"100001\""},
+        {"rpm1", "expected a slider value 1..100000, found the end of the line"},
+        {"rpm1 12a", "found \"12a\""},
+        {"zavo maybe", "expected \"on\" or \"off\", found \"maybe\""},
+        {"press f3", "expected a key: f1, f2, knob, plus or minus, found \"f3\""},
+        {"pass 0", "expected a number of passes 1..1000000000, found \"0\""},
+        {"on now", "expected the end of the line, found \"now\""},
+        {"expect lamp dim", "expected \"bright\" or \"dark\", found \"dim\""},
+        {"expect screen NoSuchScreen", "expected a screen name such as RunScreen or MainMenuScreen, found \"NoSuchScreen\""},
+        {"expect Rpm3 = 1", "a state name such as Rpm1"},
+        {"expect Rpm1 5900", "expected \"=\" after Rpm1, found \"5900\""},
+        {"expect Rpm1 =", "expected a whole number"},
+        {"expect Channel1.Label = ENGIN", "expected six characters"},
+        {"expect pixel 0 128 red", "expected an LCD row 0..127, found \"128\""},
+        {"expect pixel 0 0 purple", "expected a colour name"},
+        {"shot picture.bmp", "expected a picture file name ending in .png, found \"picture.bmp\""},
+        {"shot a.png 0", "expected a scale 1..16, found \"0\""},
+        {"compare", "expected a golden picture file name ending in .png, found the end of the line"},
+        {"random 1", "expected a number of passes 1..1000000000, found the end of the line"},
+        {"passes-per-clock -1", "expected a number of passes 0..100000"},
+        {"expect Channel1.Label = \"ENGINE", "expected a closing '\"', found the end of the line"},
+    };
+    for (const Case& c : cases) {
+        // A valid shot before the bad line must not be taken: the file is checked first.
+        const std::string path = Write("bad.scn", std::string("on\n# comment\n\nshot early.png\n") + c.line + "\n");
+        EXPECT_EQ(Run({path}), 2) << c.line;
+        EXPECT_NE(err_.find(path + ":5: "), std::string::npos) << c.line << "\n" << err_;
+        EXPECT_NE(err_.find(c.message), std::string::npos) << c.line << "\n" << err_;
+        EXPECT_FALSE(fs::exists(dir_ / "early.png")) << c.line;
+    }
+}
+
+TEST_F(ScenarioRunnerTest, ErrorsInAnyFileStopEveryFileAndEachIsListed) {
+    const std::string good = Write("good.scn", "on\nshot good.png\n");
+    const std::string bad = Write("bad.scn", "on\nrpm1 x\npress nothing\n");
+    EXPECT_EQ(Run({good, bad}), 2);
+    EXPECT_NE(err_.find(bad + ":2: "), std::string::npos) << err_;
+    EXPECT_NE(err_.find(bad + ":3: "), std::string::npos) << err_;
+    EXPECT_FALSE(fs::exists(dir_ / "good.png"));
+    EXPECT_EQ(Run({(dir_ / "missing.scn").string()}), 2);
+    EXPECT_NE(err_.find("missing.scn: cannot read the scenario file"), std::string::npos) << err_;
+}
+
+TEST_F(ScenarioRunnerTest, UsageErrorsAndHelp) {
+    EXPECT_EQ(Run({}), 2);
+    EXPECT_NE(err_.find("expected at least one scenario file"), std::string::npos);
+    EXPECT_EQ(Run({"--frobnicate", "x.scn"}), 2);
+    EXPECT_NE(err_.find("--frobnicate is not an option"), std::string::npos) << err_;
+    EXPECT_EQ(Run({"--out"}), 2);
+    EXPECT_EQ(Run({"--help"}), 0);
+    for (const char* word : {"passes-per-clock", "expect pixel", "random SEED PASSES", "--update", "Exit status"})
+        EXPECT_NE(out_.find(word), std::string::npos) << word;
+}
+
+TEST_F(ScenarioRunnerTest, AnUnmetExpectationStopsItsScenarioAndTheNextFileStillRuns) {
+    const std::string first = Write("first.scn",
+                                    "rpm1 35400\non\npass 3\nexpect Rpm1 = 5900\nexpect lamp dark\nshot never.png\n");
+    const std::string second = Write("second.scn", "on\npass\nshot second.png\n");
+    EXPECT_EQ(Run({first, second}), 1);
+    EXPECT_NE(err_.find(first + ":5: expected lamp dark, found bright"), std::string::npos) << err_;
+    EXPECT_FALSE(fs::exists(dir_ / "never.png"));
+    EXPECT_TRUE(fs::exists(dir_ / "second.png"));
+    EXPECT_NE(out_.find("2 scenarios: 1 passed, 1 failed"), std::string::npos) << out_;
+
+    struct Case {
+        const char* step;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"expect Rpm1 = 5899", "expected Rpm1 = 5899, found 5900"},
+        {"expect screen MainMenuScreen", "expected screen MainMenuScreen, found RunScreen"},
+        {"expect Channel1.Label = \"ROTOR \"", "expected Channel1.Label = \"ROTOR \", found \"ENGINE\""},
+        {"expect pixel 0 0 red", "expected pixel 0 0 in colour 9, found colour"},
+        {"expect EntryDigits = 000001", "expected EntryDigits = \"000001\", found \"000000\""},
+    };
+    for (const Case& c : cases) {
+        const std::string path = Write("expect.scn", std::string("rpm1 35400\non\npass 3\n") + c.step + "\n");
+        EXPECT_EQ(Run({path}), 1) << c.step;
+        EXPECT_NE(err_.find(path + ":4: " + c.message), std::string::npos) << c.step << "\n" << err_;
+    }
+}
+
+TEST_F(ScenarioRunnerTest, StatesFromTheOverspeedExampleAreNamedAndChecked) {
+    const std::string path = Write("overspeed.scn",
+                                   "RPM1 35400\n"
+                                   "expect Rpm1Input = 35400   # the slider acts at once, also while off\n"
+                                   "ON\nPass 2\n"
+                                   "expect rpm1 = 5900\nexpect Rpm1Percent = 98\nexpect MaxRpm1 = 5900\n"
+                                   "expect AlarmFlags = 1\nexpect lamp bright\n"
+                                   "press F1\npass\nexpect AlarmAcknowledged = 1\nexpect lamp dark\n"
+                                   "expect Channel1.HighAlarm = 5800\nexpect channel2.label = ENGINE\n"
+                                   "expect Mode = 0\nexpect GaugeStyle = 1\nexpect EditStep = 1\n"
+                                   "expect screen runscreen\n");
+    EXPECT_EQ(Run({path}), 0) << err_;
+    EXPECT_NE(out_.find("1 scenario: 1 passed, 0 failed"), std::string::npos);
+}
+
+TEST_F(ScenarioRunnerTest, OnlyTheFirstOfTwoClicksBeforeAPassIsTaken) {
+    // F2 starts a mag check; the knob push after it is lost, so the menus do not open.
+    const std::string path = Write("keys.scn",
+                                   "on\npass\nclick f2\nclick knob\nexpect PendingKey = 2\npass\n"
+                                   "expect MagCheckCountdown = 60\nexpect screen RunScreen\n"
+                                   "press f2\nexpect MagCheckCountdown = 0\npress knob\nexpect screen MainMenuScreen\n");
+    EXPECT_EQ(Run({path}), 0) << err_;
+}
+
+TEST_F(ScenarioRunnerTest, WhileOffNoPassRunsAndAKeyClickedThenIsDiscardedByOn) {
+    const std::string path = Write("off.scn",
+                                   "expect lamp bright\nexpect screen RunScreen\npress knob\npass 5\n"
+                                   "expect PendingKey = 3\nexpect pixel 80 64 black\n"
+                                   "on\nexpect PendingKey = 0\npass\nexpect screen RunScreen\n"
+                                   "off\nclick knob\npass\nexpect screen RunScreen\nexpect PendingKey = 3\n");
+    EXPECT_EQ(Run({path}), 0) << err_;
+}
+
+TEST_F(ScenarioRunnerTest, ClockStepsMakeInstrumentTime) {
+    // BlinkPhase turns on the 11th clock event, the instrument second comes with the 20th,
+    // and the Hobbs meter counts a hundredth of an hour every 36 seconds above HobbsRpm.
+    const std::string path = Write("clock.scn",
+                                   "rpm1 12000\non\npasses-per-clock 1\n"
+                                   "clock 10\nexpect BlinkPhase = 0\nclock\nexpect BlinkPhase = 1\n"
+                                   "clock 8\nexpect HobbsTickCount = 0\nclock\nexpect HobbsTickCount = 1\n"
+                                   "seconds 35\nexpect HobbsTickCount = 0\nexpect HobbsHundredths = 1\n"
+                                   "passes-per-clock 0\nseconds 1\nexpect SecondTick = 1\npass\nexpect SecondTick = 0\n");
+    EXPECT_EQ(Run({path}), 0) << err_;
+    // A whole simulated hour with the Hobbs meter running: 36 ticks make a hundredth.
+    const std::string hour = Write("hour.scn", "rpm1 12000\non\npasses-per-clock 1\nhours 1\n"
+                                               "expect HobbsHours = 1\nexpect HobbsHundredths = 0\n");
+    EXPECT_EQ(Run({hour}), 0) << err_;
+}
+
+TEST_F(ScenarioRunnerTest, ShotsAreSharpBlocksAndTheSameFileGivesTheSameBytes) {
+    const std::string path = Write("shot.scn", "rpm1 35400\non\nclock 30\nshot pics/arc.png 3\nshot arc1.png\n");
+    ASSERT_EQ(Run({path}), 0) << err_;
+    const std::string first = Bytes("pics/arc.png");
+    ASSERT_EQ(Run({Write("other.scn", "on\npress knob\nshot pics/arc.png 3\n")}), 0);
+    ASSERT_NE(Bytes("pics/arc.png"), first);
+    ASSERT_EQ(Run({path}), 0) << err_;
+    EXPECT_EQ(Bytes("pics/arc.png"), first);  // a fresh program for every file
+
+    RgbPicture big, small;
+    std::string error;
+    ASSERT_TRUE(ReadPng((dir_ / "pics/arc.png").string(), big, error)) << error;
+    ASSERT_TRUE(ReadPng((dir_ / "arc1.png").string(), small, error)) << error;
+    ASSERT_EQ(big.width, 480);
+    ASSERT_EQ(big.height, 384);
+    ASSERT_EQ(small.width, 160);
+    int lit = 0;
+    for (int y = 0; y < 384; ++y)
+        for (int x = 0; x < 480; ++x) {
+            ASSERT_TRUE(std::equal(big.At(x, y), big.At(x, y) + 3, small.At(x / 3, y / 3))) << x << "," << y;
+            lit += big.At(x, y)[0] | big.At(x, y)[1] | big.At(x, y)[2] ? 1 : 0;
+        }
+    EXPECT_GT(lit, 9 * 1000);
+    // A golden at any scale compares against the LCD.
+    EXPECT_EQ(Run({Write("cmp.scn", "rpm1 35400\non\nclock 30\ncompare pics/arc.png\ncompare arc1.png\n")}), 0)
+        << err_;
+}
+
+TEST_F(ScenarioRunnerTest, AGoldenMismatchWritesThreePicturesAndUpdateRewritesIt) {
+    const std::string golden = Write("golden.scn", "on\npass\ncompare gold/run.png 2\n");
+    EXPECT_EQ(Run({golden}), 1);
+    EXPECT_NE(err_.find("found no such file (--update writes it)"), std::string::npos) << err_;
+    EXPECT_EQ(Run({"--update", golden}), 0) << err_;
+    EXPECT_NE(out_.find("wrote "), std::string::npos);
+    EXPECT_EQ(Run({golden}), 0) << err_;
+
+    // The same golden, but channel 1 running fast: the needle and the readout differ.
+    const std::string changed = Write("changed.scn", "rpm1 30000\non\npass\ncompare gold/run.png\n");
+    EXPECT_EQ(Run({changed}), 1);
+    EXPECT_NE(err_.find(changed + ":4: expected the LCD to match"), std::string::npos) << err_;
+    EXPECT_NE(err_.find("differing within x "), std::string::npos) << err_;
+    for (const char* name : {"gold/run.actual.png", "gold/run.expected.png", "gold/run.diff.png"})
+        EXPECT_TRUE(fs::exists(dir_ / name)) << name;
+
+    RgbPicture diff, expected, actual;
+    std::string error;
+    ASSERT_TRUE(ReadPng((dir_ / "gold/run.diff.png").string(), diff, error));
+    ASSERT_TRUE(ReadPng((dir_ / "gold/run.expected.png").string(), expected, error));
+    ASSERT_TRUE(ReadPng((dir_ / "gold/run.actual.png").string(), actual, error));
+    EXPECT_EQ(diff.width, 640);  // magnified four times
+    EXPECT_EQ(expected.width, 320);  // at the golden's scale
+    EXPECT_EQ(Bytes("gold/run.expected.png"), Bytes("gold/run.png"));
+    // Every magenta block of the diff is a pixel where the two pictures differ; the
+    // reported box is exactly the box of those blocks.
+    int left = 160, right = -1, top = 128, bottom = -1, magenta = 0;
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 160; ++x) {
+            const uint8_t* d = diff.At(x * 4, y * 4);
+            const bool differs = !std::equal(actual.At(2 * x, 2 * y), actual.At(2 * x, 2 * y) + 3,
+                                             expected.At(2 * x, 2 * y));
+            EXPECT_EQ(d[0] == 255 && d[1] == 0 && d[2] == 255, differs) << x << "," << y;
+            if (!differs) continue;
+            ++magenta;
+            left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    ASSERT_GT(magenta, 0);
+    const std::string box = "found " + std::to_string(magenta) + " pixels differing within x " +
+                            std::to_string(left) + ".." + std::to_string(right) + ", y " + std::to_string(top) +
+                            ".." + std::to_string(bottom);
+    EXPECT_NE(err_.find(box), std::string::npos) << err_ << "\nwanted: " << box;
+
+    // --out puts the diff pictures elsewhere; --update then takes the new picture.
+    fs::remove(dir_ / "gold/run.diff.png");
+    EXPECT_EQ(Run({"--out", (dir_ / "out").string(), changed}), 1);
+    EXPECT_TRUE(fs::exists(dir_ / "out/run.diff.png"));
+    EXPECT_FALSE(fs::exists(dir_ / "gold/run.diff.png"));
+    EXPECT_EQ(Run({"--update", changed}), 0) << err_;
+    EXPECT_NE(out_.find("rewrote "), std::string::npos);
+    EXPECT_EQ(Run({changed}), 0) << err_;
+    EXPECT_EQ(Run({golden}), 1);
+}
+
+TEST_F(ScenarioRunnerTest, BadGoldensAndUnwritablePicturesFailCleanly) {
+    Write("notpng.png", "this is not a picture");
+    EXPECT_EQ(Run({Write("a.scn", "on\npass\ncompare notpng.png\n")}), 1);
+    EXPECT_NE(err_.find("expected a PNG picture in"), std::string::npos) << err_;
+    ASSERT_EQ(Run({Write("b.scn", "on\npass\nshot odd.png\n")}), 0);
+    RgbPicture picture;
+    std::string error;
+    ASSERT_TRUE(ReadPng((dir_ / "odd.png").string(), picture, error));
+    picture.width = 100;
+    picture.rgb.resize(100 * 128 * 3);
+    ASSERT_TRUE(WritePng((dir_ / "odd.png").string(), picture, error));
+    EXPECT_EQ(Run({Write("c.scn", "on\npass\ncompare odd.png\n")}), 1);
+    EXPECT_NE(err_.find("found 100 x 128"), std::string::npos) << err_;
+
+    // A shot into a folder that cannot be made fails the scenario and leaves no temporary file.
+    Write("blocker", "a file where a folder should be");
+    EXPECT_EQ(Run({Write("d.scn", "on\npass\nshot blocker/x.png\n")}), 1);
+    EXPECT_NE(err_.find("d.scn:3: cannot write"), std::string::npos) << err_;
+    for (const auto& entry : fs::directory_iterator(dir_))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+}
+
+TEST_F(ScenarioRunnerTest, RandomSessionsHoldTheInvariantsAndRepeat) {
+    const std::string path = Write("soak.scn", "random 7 20000\nshot end.png\n");
+    ASSERT_EQ(Run({"--check", path}), 0) << err_;
+    EXPECT_NE(out_.find("(20000 passes)"), std::string::npos) << out_;
+    const std::string first = Bytes("end.png");
+    ASSERT_EQ(Run({path}), 0) << err_;
+    EXPECT_EQ(Bytes("end.png"), first);
+}
+
+TEST(Invariants, EachBrokenValueIsNamed) {
+    InstrumentSession session;
+    session.SwitchOn();
+    ASSERT_TRUE(session.Pass());
+    ASSERT_EQ(BrokenInvariant(), nullptr);
+    struct Case {
+        const char* name;
+        void (*breakIt)();
+    };
+    const Case cases[] = {
+        {"Backlight 10..100 in tens", [] { InstrumentSettings.Backlight = 95; }},
+        {"Channel1 setting out of range", [] { InstrumentSettings.Channel1.PulsesPerRevX10 = 0; }},
+        {"Channel2 setting out of range", [] { InstrumentSettings.Channel2.Rpm100 = 0; }},
+        {"Channel2.Label printable", [] { InstrumentSettings.Channel2.Label[3] = 127; }},
+        {"timers setting in range", [] { InstrumentSettings.TakeoffRpm = 99001; }},
+        {"EntryDigits 0..9", [] { EntryDigits[5] = 10; }},
+        {"EditStep 1, 10, 100 or 1000", [] { EditStep = 5; }},
+        {"PendingKey consumed by the pass", [] { PendingKey = KeyPlus; }},
+        {"ScreenHandler a known screen", [] { ScreenHandler = [] {}; }},
+        {"flight timer counters within their limits", [] { FlightMinutes = 60; }},
+        {"Hobbs counters within their limits", [] { HobbsHours = 10001; }},
+        {"maintenance counters within their limits", [] { MaintHours = 1000; }},
+        {"MagCheckCountdown 0..60", [] { MagCheckCountdown = 61; }},
+        {"clock counters within their limits", [] { TickDivider = 20; }},
+        {"LcdBuffer holds only drawn colours", [] { LcdBuffer[LcdWidth * LcdHeight - 1] = 12; }},
+    };
+    for (const Case& c : cases) {
+        InstrumentSession fresh;
+        fresh.SwitchOn();
+        ASSERT_TRUE(fresh.Pass());
+        c.breakIt();
+        const char* broken = BrokenInvariant();
+        EXPECT_STREQ(broken ? broken : "nothing", c.name);
+    }
+}
+
+}  // namespace
