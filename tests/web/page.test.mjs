@@ -62,15 +62,15 @@ const SameSteps = [
     name: 'menus by mouse, keyboard and wheel; Enter pushes the knob although On has the focus',
     url: '',
     page: [mouse('Button1'), settle, mouse('Image8'), keyboard('ArrowDown'), keyboard('-'), wheel(120), wheel(-120),
-      mouse('Button3'), keyboard('Enter')],
+      keyboard('ArrowUp'), mouse('Button4'), mouse('Button3'), keyboard('Enter')],
     scenario: ['on', 'pass', 'press knob', 'press minus', 'press minus', 'press minus', 'press plus', 'press plus',
-      'press knob', 'pass 2'],
+      'press minus', 'press plus', 'press knob', 'pass 2'],
   },
   {
     name: 'URL parameters and a mag check started by F2',
     url: '?on&rpm1=30000&rpm2=28000&zavo=1',
-    page: [settle, mouse('Image3'), keyboard('ArrowUp'), keyboard('+')],
-    scenario: ['rpm1 30000', 'rpm2 28000', 'zavo on', 'on', 'pass', 'press f2', 'press plus', 'press plus', 'pass 2'],
+    page: [settle, mouse('Image3'), keyboard('+')],
+    scenario: ['rpm1 30000', 'rpm2 28000', 'zavo on', 'on', 'pass', 'press f2', 'press plus', 'pass 2'],
   },
   {
     name: 'two clicks before a pass: the second is lost',
@@ -89,7 +89,7 @@ const SameSteps = [
   },
 ];
 
-describe('the LCD canvas equals the native core after the same steps', { skip: !process.env.QTR5_SCENARIO && 'no scenario runner' }, () => {
+describe('the LCD canvas equals the native core after the same steps', () => {
   for (const steps of SameSteps) {
     test(steps.name, async () => {
       const page = await openPage(browser, server.url + steps.url);
