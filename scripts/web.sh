@@ -22,6 +22,9 @@ qtr5_install_web_deps() {
 
 # The page as plain static files in build-web/; the compiler's tree is build-wasm/.
 qtr5_build_web() {
+    # Emscripten builds its C and C++ libraries once into its cache, which only root may
+    # write where Debian puts it.
+    [ -w /usr/share/emscripten/cache ] || export EM_CACHE="${XDG_CACHE_HOME:-$HOME/.cache}/emscripten"
     [ -f build-wasm/build.ninja ] || emcmake cmake -S . -B build-wasm -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
     cmake --build build-wasm
     cmake --install build-wasm --prefix build-web >/dev/null

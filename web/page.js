@@ -71,8 +71,12 @@ function layOut() {
   lcd.top = px(1);
   lcd.width = px(160);
   lcd.height = px(128);
-  matchMedia(`(resolution: ${ratio}dppx)`).addEventListener('change', layOut, { once: true });
+  if (ratio !== watchedRatio) {  // browser zoom or another screen
+    watchedRatio = ratio;
+    matchMedia(`(resolution: ${ratio}dppx)`).addEventListener('change', layOut, { once: true });
+  }
 }
+let watchedRatio = 0;
 
 function flash(element) {
   element.classList.add('pressed');
@@ -178,14 +182,15 @@ function start(instrument) {
     });
   }
 
-  // The instrument's keys from the keyboard, except while typing into a value or
-  // moving a slider, where the keys keep their usual meaning. Enter pushes the knob
-  // even when a button has the focus: a button is pressed with Space.
+  // The instrument's keys from the keyboard. In a value field or on a slider, Enter,
+  // "+", "-" and the arrows keep their usual meaning there; F1 and F2 have none. Enter
+  // pushes the knob even when a button has the focus: a button is pressed with Space.
   document.addEventListener('keydown', (e) => {
     if (e.ctrlKey || e.altKey || e.metaKey) return;
-    if (e.target instanceof HTMLInputElement && e.target.type !== 'checkbox') return;
     const key = KeyboardKeys[e.key];
     if (!key) return;
+    const typing = e.target instanceof HTMLInputElement && e.target.type !== 'checkbox';
+    if (typing && key !== KeyF1 && key !== KeyF2) return;
     e.preventDefault();
     press(key, key === KeyF1 ? $('Image2') : key === KeyF2 ? $('Image3') : $('Image8'));
   });
