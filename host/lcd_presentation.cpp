@@ -1,4 +1,4 @@
-// Showing the LCD buffer on Panel1 through OpenGL: one point per lit LCD pixel.
+// Showing the LCD buffer on Panel1 through OpenGL: the whole buffer as one picture a pass.
 #include <GL/gl.h>
 #include <GL/glu.h>
 
@@ -6,7 +6,6 @@
 #include <QMessageBox>
 #include <QOpenGLContext>
 #include <QScreen>
-#include <QtMath>
 
 #include "graphics/lcd.h"
 #include "host/pcmain.h"
@@ -40,6 +39,7 @@ void TfrmMain::FormCreate() {
     } else {
         glClearColor(0, 0, 0, 0);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        CreateLcdTexture();
     }
     ScreenHandler = RunScreen;  // a screen is installed even before the first "&On"
 }
@@ -88,26 +88,39 @@ void TfrmMain::FormResize() {
 }
 
 void TfrmMain::DrawLcdPoints() {
-    glLoadIdentity();
-    glPointSize(float(qCeil(LcdPixelScale())));  // no gaps at fractional scales
-    glDisable(GL_POINT_SMOOTH);
-    // Every point goes to the centre of its panel pixel, which no rasteriser can round
-    // into a neighbour: column x + 0.5, and row y + 1.5, which the vertical scale
-    // of h / (h + 1) panel pixels per unit puts at the coordinate below.
-    const float h = float(Panel1->height());
-    glBegin(GL_POINTS);
-    for (int y = 0; y < LcdHeight; ++y) {
-        const float row = (y + 0.5f) * (h + 1) / h - 1;
-        for (int x = 0; x < LcdWidth; ++x) {
-            const uint8_t index = LcdBuffer[y * LcdWidth + x];
-            if (index >= LcdPaletteSize) continue;  // no colour of its own: left black
-            const LcdColour& c = LcdPalette[index];
-            if (c.r == 0 && c.g == 0 && c.b == 0) continue;  // the cleared surface is already black
-            glColor3ub(c.r, c.g, c.b);
-            glVertex2f(x + 0.5f, row);
-        }
+    // Every LCD pixel becomes one texel of a 160 x 128 picture, uploaded at once and drawn
+    // as one quad with nearest filtering: each pixel a sharp block of whole device pixels.
+    // Indices without a palette entry of their own stay black.
+    static uint8_t rgb[LcdWidth * LcdHeight * 3];
+    uint8_t* out = rgb;
+    for (const uint8_t index : LcdBuffer) {
+        const LcdColour c = index < LcdPaletteSize ? LcdPalette[index] : LcdColour{0, 0, 0};
+        *out++ = c.r;
+        *out++ = c.g;
+        *out++ = c.b;
     }
+    glLoadIdentity();
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, LcdTexture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, LcdWidth, LcdHeight, GL_RGB, GL_UNSIGNED_BYTE, rgb);
+    // The LCD's edges are the panel's row boundaries 1 and 129 (counted from the top);
+    // with the vertical scale of h / (h + 1) panel pixels per unit, boundary r lies at
+    // the coordinate (r - 1) * (h + 1) / h - 1.
+    const float h = float(Panel1->height());
+    const float top = -1;
+    const float bottom = LcdHeight * (h + 1) / h - 1;
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 0);
+    glVertex2f(0, top);
+    glTexCoord2f(1, 0);
+    glVertex2f(LcdWidth, top);
+    glTexCoord2f(1, 1);
+    glVertex2f(LcdWidth, bottom);
+    glTexCoord2f(0, 1);
+    glVertex2f(0, bottom);
     glEnd();
+    glDisable(GL_TEXTURE_2D);
 }
 
 void TfrmMain::RenderLcd() {
@@ -122,6 +135,17 @@ void TfrmMain::SwapLcdBuffers() {
 }
 
 void TfrmMain::FormPaint() { RenderLcd(); }  // into the back buffer only: the loop presents
+
+void TfrmMain::CreateLcdTexture() {  // deleted with the context
+    glGenTextures(1, &LcdTexture);
+    glBindTexture(GL_TEXTURE_2D, LcdTexture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);  // the texel's colour as it is
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, LcdWidth, LcdHeight, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
+}
 
 void TfrmMain::FormDestroy() {
     if (RenderingContext) {

@@ -65,6 +65,7 @@ class TfrmMain : public QMainWindow {
     LcdSurface* LcdWindow;
     QWidget* LcdContainer;
     QOpenGLContext* RenderingContext = nullptr;
+    unsigned LcdTexture = 0;  // the LCD picture, replaced every pass
 
     void Button1Click();
     void Button2Click();
@@ -86,6 +87,7 @@ class TfrmMain : public QMainWindow {
     void DrawLcdPoints();
     void RenderLcd();
     void SwapLcdBuffers();
+    bool MakeLcdCurrent();  // false once there is no context or no surface to draw on
 
     // Ends the program: stops the loop first and leaves the window alone until it has returned.
     void RequestProgramEnd();
@@ -97,8 +99,8 @@ class TfrmMain : public QMainWindow {
   private:
     void BuildControls();
     void CentreOnScreen();
-    bool MakeLcdCurrent();
     qreal LcdPixelScale() const;
+    void CreateLcdTexture();
     void ShowFailure(const QString& text);
 
     bool QuitAfterLoop = false;

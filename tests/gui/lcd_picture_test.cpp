@@ -60,32 +60,57 @@ TEST_F(LcdPicture, CornerPixelsLandOnePanelRowLower) {
     EXPECT_EQ(LitPixels(panel), 2);
 }
 
-TEST_F(LcdPicture, EveryPixelShowsItsPaletteColourInPlace) {
-    // Every LCD pixel lit in some colour, neighbours differing, all palette entries used.
+// The panel as it must look for Picture: LCD pixel (x, y) on panel column x, row y + 1,
+// in its palette colour; the top row, the three right-most columns and indices
+// without a palette entry black.
+QImage ExpectedPanel() {
+    QImage panel(163, 129, QImage::Format_RGB32);
+    panel.fill(Qt::black);
     for (int y = 0; y < LcdHeight; ++y)
-        for (int x = 0; x < LcdWidth; ++x) Picture[y * LcdWidth + x] = uint8_t((x * 7 + y * 13) % 256);
+        for (int x = 0; x < LcdWidth; ++x) {
+            const uint8_t index = Picture[y * LcdWidth + x];
+            const LcdColour c = index < LcdPaletteSize ? LcdPalette[index] : LcdColour{0, 0, 0};
+            panel.setPixel(x, y + 1, Rgb(c.r, c.g, c.b));
+        }
+    return panel;
+}
+
+TEST_F(LcdPicture, EveryPanelPixelShowsWhatTheBufferHolds) {
+    const struct {
+        const char* name;
+        uint8_t (*index)(int x, int y);
+    } pictures[] = {
+        // All palette entries, every pixel differing from its neighbours.
+        {"all colours", [](int x, int y) { return uint8_t((x * 7 + y * 13) % LcdPaletteSize); }},
+        {"fully lit", [](int, int) { return uint8_t(ColWhite); }},
+        {"indices 246..255", [](int x, int y) { return uint8_t(LcdPaletteSize + (x + 3 * y) % 10); }},
+        {"colours and indices 246..255", [](int x, int y) { return uint8_t((x * 11 + y * 5) % 256); }},
+    };
+    for (const auto& p : pictures) {
+        SCOPED_TRACE(p.name);
+        for (int y = 0; y < LcdHeight; ++y)
+            for (int x = 0; x < LcdWidth; ++x) Picture[y * LcdWidth + x] = p.index(x, y);
+        const QImage panel = Present();
+        const QImage expected = ExpectedPanel();
+        ASSERT_EQ(panel.size(), expected.size());
+        int wrong = 0;
+        for (int y = 0; y < panel.height(); ++y)
+            for (int x = 0; x < panel.width(); ++x)
+                if ((panel.pixel(x, y) & 0xffffff) != (expected.pixel(x, y) & 0xffffff) && ++wrong <= 5)
+                    ADD_FAILURE() << "panel pixel " << x << "," << y << " shows " << std::hex << panel.pixel(x, y)
+                                  << ", wanted " << expected.pixel(x, y);
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+TEST_F(LcdPicture, NamedColoursShowTheirValues) {
     Picture[10 * LcdWidth + 20] = ColGrey;
     Picture[10 * LcdWidth + 21] = ColYellow;
     Picture[10 * LcdWidth + 22] = 250;  // beyond the palette: shown black
     const QImage panel = Present();
-    ASSERT_EQ(panel.size(), QSize(163, 129));
     EXPECT_EQ(panel.pixel(20, 11), Rgb(112, 112, 112));
     EXPECT_EQ(panel.pixel(21, 11), Rgb(255, 255, 0));
     EXPECT_EQ(panel.pixel(22, 11), Rgb(0, 0, 0));
-    int wrong = 0;
-    for (int y = 0; y < LcdHeight; ++y) {
-        for (int x = 0; x < LcdWidth; ++x) {
-            const uint8_t index = Picture[y * LcdWidth + x];
-            const LcdColour c = index < LcdPaletteSize ? LcdPalette[index] : LcdColour{0, 0, 0};
-            if (panel.pixel(x, y + 1) != Rgb(c.r, c.g, c.b) && ++wrong <= 5)
-                ADD_FAILURE() << "LCD pixel " << x << "," << y << " shows " << std::hex << panel.pixel(x, y + 1);
-        }
-    }
-    EXPECT_EQ(wrong, 0);
-    // The panel's top row and its three right-most columns stay black.
-    for (int x = 0; x < 163; ++x) EXPECT_EQ(panel.pixel(x, 0), Rgb(0, 0, 0)) << x;
-    for (int y = 0; y < 129; ++y)
-        for (int x = 160; x < 163; ++x) EXPECT_EQ(panel.pixel(x, y), Rgb(0, 0, 0)) << x << "," << y;
 }
 
 TEST_F(LcdPicture, EachPassReplacesThePicture) {
