@@ -12,6 +12,11 @@
 #include "instrument/state.h"
 #include "screens/screens.h"
 
+namespace {
+// Every buffer value as a texel 0xAARRGGBB; values without a palette entry black.
+uint32_t TexelColours[256];
+}  // namespace
+
 LcdSurface::LcdSurface(TfrmMain* form) : Form(form) { setSurfaceType(QSurface::OpenGLSurface); }
 
 void LcdSurface::exposeEvent(QExposeEvent*) {
@@ -91,19 +96,10 @@ void TfrmMain::DrawLcdPoints() {
     // Every LCD pixel becomes one texel of a 160 x 128 picture, uploaded at once and drawn
     // as one quad with nearest filtering: each pixel a sharp block of whole device pixels.
     // Indices without a palette entry of their own stay black.
-    static uint8_t rgb[LcdWidth * LcdHeight * 3];
-    uint8_t* out = rgb;
-    for (const uint8_t index : LcdBuffer) {
-        const LcdColour c = index < LcdPaletteSize ? LcdPalette[index] : LcdColour{0, 0, 0};
-        *out++ = c.r;
-        *out++ = c.g;
-        *out++ = c.b;
-    }
+    static uint32_t texels[LcdWidth * LcdHeight];
+    for (int i = 0; i < LcdWidth * LcdHeight; ++i) texels[i] = TexelColours[LcdBuffer[i]];
     glLoadIdentity();
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, LcdTexture);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, LcdWidth, LcdHeight, GL_RGB, GL_UNSIGNED_BYTE, rgb);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, LcdWidth, LcdHeight, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, texels);
     // The LCD's edges are the panel's row boundaries 1 and 129 (counted from the top);
     // with the vertical scale of h / (h + 1) panel pixels per unit, boundary r lies at
     // the coordinate (r - 1) * (h + 1) / h - 1.
@@ -120,7 +116,6 @@ void TfrmMain::DrawLcdPoints() {
     glTexCoord2f(0, 1);
     glVertex2f(0, bottom);
     glEnd();
-    glDisable(GL_TEXTURE_2D);
 }
 
 void TfrmMain::RenderLcd() {
@@ -137,6 +132,8 @@ void TfrmMain::SwapLcdBuffers() {
 void TfrmMain::FormPaint() { RenderLcd(); }  // into the back buffer only: the loop presents
 
 void TfrmMain::CreateLcdTexture() {  // deleted with the context
+    for (int i = 0; i < LcdPaletteSize; ++i)
+        TexelColours[i] = 0xff000000u | LcdPalette[i].r << 16 | LcdPalette[i].g << 8 | LcdPalette[i].b;
     glGenTextures(1, &LcdTexture);
     glBindTexture(GL_TEXTURE_2D, LcdTexture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -144,7 +141,8 @@ void TfrmMain::CreateLcdTexture() {  // deleted with the context
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);  // the texel's colour as it is
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, LcdWidth, LcdHeight, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, LcdWidth, LcdHeight, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
+    glEnable(GL_TEXTURE_2D);  // the picture is all the context ever draws
 }
 
 void TfrmMain::FormDestroy() {
