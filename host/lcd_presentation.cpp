@@ -70,7 +70,7 @@ void TfrmMain::ShowFailure(const QString& text) {
 
 bool TfrmMain::MakeLcdCurrent() {
     // Checked before anything else: a surface that is gone would otherwise only look unexposed.
-    return RenderingContext && LcdWindow && RenderingContext->makeCurrent(LcdWindow);
+    return RenderingContext && LcdWindow && !WindowGone && RenderingContext->makeCurrent(LcdWindow);
 }
 
 qreal TfrmMain::LcdPixelScale() const {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -12,7 +13,9 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include "host/destroy_watch.h"
 #include "host/face_picture.h"
+#include "host/input_slider.h"
 #include "host/panel_widgets.h"
 #include "host/simulation.h"
 #include "instrument/state.h"
@@ -48,8 +51,8 @@ QPushButton* PlaceButton(QWidget* parent, const QString& caption, int left, int 
     return Place(new QPushButton(caption, parent), left, top, width, height);
 }
 
-QScrollBar* PlaceSlider(QWidget* parent, int left, int top) {
-    auto* slider = Place(new QScrollBar(Qt::Horizontal, parent), left, top, 137, 17);
+InputSlider* PlaceSlider(QWidget* parent, int left, int top) {
+    auto* slider = Place(new InputSlider(parent), left, top, 137, 17);
     slider->setRange(1, 100000);
     slider->setSingleStep(1);
     slider->setPageStep(1);
@@ -90,6 +93,9 @@ TfrmMain::TfrmMain() {
     SimulationHost.DeliverEvents = [] { QCoreApplication::processEvents(QEventLoop::AllEvents); };
 
     FormCreate();
+    // Keys typed anywhere in the window reach the front panel first (see eventFilter).
+    QCoreApplication::instance()->installEventFilter(this);
+    DestroyedWatch = std::make_unique<DestroyWatch>(winId(), [] { frmMain->WindowDestroyed(); });
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(100);
@@ -125,6 +131,7 @@ void TfrmMain::BuildControls() {
     connect(Image2, &ClickArea::clicked, this, &TfrmMain::Image2Click);
     connect(Image8, &ClickArea::clicked, this, &TfrmMain::Image8Click);
     connect(Image3, &ClickArea::clicked, this, &TfrmMain::Image3Click);
+    connect(Image8, &ClickArea::turned, this, &TfrmMain::KnobTurned);
 
     QFont knobFont = font();
     knobFont.setPixelSize(16);
@@ -145,12 +152,18 @@ void TfrmMain::BuildControls() {
 
     Label55 = PlaceLabel(c, 256, 8, "RPM1:");
     Label57 = PlaceLabel(c, 304, 8, "0");  // "0" until the slider first reports
-    ScrollBar29 = PlaceSlider(c, 352, 8);
+    InputSlider* slider29 = PlaceSlider(c, 352, 8);
     Label53 = PlaceLabel(c, 256, 32, "RPM2:");
     Label60 = PlaceLabel(c, 304, 32, "0");
-    ScrollBar30 = PlaceSlider(c, 352, 32);
+    InputSlider* slider30 = PlaceSlider(c, 352, 32);
+    ScrollBar29 = slider29;
+    ScrollBar30 = slider30;
     connect(ScrollBar29, &QScrollBar::valueChanged, this, &TfrmMain::ScrollBar29Change);
     connect(ScrollBar30, &QScrollBar::valueChanged, this, &TfrmMain::ScrollBar30Change);
+    Entry57 = new ValueEntry(Label57, ScrollBar29);
+    Entry60 = new ValueEntry(Label60, ScrollBar30);
+    connect(slider29, &InputSlider::EntryRequested, Entry57, &ValueEntry::Open);
+    connect(slider30, &InputSlider::EntryRequested, Entry60, &ValueEntry::Open);
 
     CheckBox1 = Place(new QCheckBox("ZAVO On/Off", c), 256, 72, 97, 17);
 
@@ -202,6 +215,12 @@ void TfrmMain::RequestProgramEnd() {
         QCoreApplication::quit();
 }
 
+void TfrmMain::WindowDestroyed() {
+    // Gone without a close request: end as "&Exit" does, drawing nothing more.
+    WindowGone = true;
+    RequestProgramEnd();
+}
+
 void TfrmMain::closeEvent(QCloseEvent* event) {  // FormClose
     StopRequested = 1;
     if (LoopRunning) {
@@ -214,6 +233,66 @@ void TfrmMain::closeEvent(QCloseEvent* event) {  // FormClose
 }
 
 void TfrmMain::Timer1Timer() { ClockStep(); }
+
+bool TfrmMain::KeysStayWith(const QWidget* focus) const {
+    // Typing into a slider or a value entry, or moving through the menu bar.
+    return focus == ScrollBar29 || focus == ScrollBar30 || focus == Entry57 || focus == Entry60 ||
+           focus == menuBar();
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+    // Only this window's key presses; a popup menu or a message box has its own window.
+    if (event->type() == QEvent::KeyPress && !KeysStayWith(QApplication::focusWidget())) {
+        const bool ours = watched == LcdWindow || (watched->isWidgetType() &&
+                                                   static_cast<QWidget*>(watched)->window() == this);
+        if (ours && FrontPanelKeyPress(static_cast<QKeyEvent*>(event))) return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool TfrmMain::FrontPanelKeyPress(const QKeyEvent* event) {
+    // With Ctrl, Alt or Meta a key belongs to the toolkit ("&On" is Alt+O).
+    if (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) return false;
+    switch (event->key()) {
+        case Qt::Key_F1:
+            Image2->ShowPressed();
+            Image2Click();
+            return true;
+        case Qt::Key_F2:
+            Image3->ShowPressed();
+            Image3Click();
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            Image8->ShowPressed();
+            Image8Click();
+            return true;
+        case Qt::Key_Plus:
+        case Qt::Key_Up:
+            ShowPressedBriefly(Button3);
+            Button3Click();
+            return true;
+        case Qt::Key_Minus:
+        case Qt::Key_Down:
+            ShowPressedBriefly(Button4);
+            Button4Click();
+            return true;
+        default:
+            return false;
+    }
+}
+
+void TfrmMain::KnobTurned(int notches) {
+    // One step a notch, each offered to the front panel like a click of "+" or "-".
+    for (; notches > 0; --notches) {
+        ShowPressedBriefly(Button3);
+        Button3Click();
+    }
+    for (; notches < 0; ++notches) {
+        ShowPressedBriefly(Button4);
+        Button4Click();
+    }
+}
 
 void TfrmMain::Image2Click() { FrontPanelKey(KeyLeft); }
 void TfrmMain::Image3Click() { FrontPanelKey(KeyRight); }

@@ -4,6 +4,7 @@
 #pragma once
 #include <QMainWindow>
 #include <QWindow>
+#include <memory>
 
 class QAction;
 class QCheckBox;
@@ -15,8 +16,10 @@ class QScrollBar;
 class QStatusBar;
 class QTimer;
 class ClickArea;
+class DestroyWatch;
 class ShapeCircle;
 class TfrmMain;
+class ValueEntry;
 
 // The native OpenGL surface set into Panel1; the window system's repaint requests
 // for it reach the main window's paint handler.
@@ -56,6 +59,8 @@ class TfrmMain : public QMainWindow {
     QLabel* Label60;
     QScrollBar* ScrollBar30;
     QCheckBox* CheckBox1;
+    ValueEntry* Entry57;  // exact values for ScrollBar29, typed in place of Label57
+    ValueEntry* Entry60;  // and for ScrollBar30 in place of Label60
     QStatusBar* StatusBar1;
     QMenu* File1;
     QAction* Exit1;
@@ -91,10 +96,14 @@ class TfrmMain : public QMainWindow {
 
     // Ends the program: stops the loop first and leaves the window alone until it has returned.
     void RequestProgramEnd();
+    // The keyboard's front panel: F1, F2, Enter, "+", "-", Up and Down act as the keys
+    // and the knob. False for any other key, which then keeps its usual meaning.
+    bool FrontPanelKeyPress(const QKeyEvent* event);
 
   protected:
     void closeEvent(QCloseEvent* event) override;  // FormClose
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void BuildControls();
@@ -102,9 +111,14 @@ class TfrmMain : public QMainWindow {
     qreal LcdPixelScale() const;
     void CreateLcdTexture();
     void ShowFailure(const QString& text);
+    bool KeysStayWith(const QWidget* focus) const;
+    void KnobTurned(int notches);
+    void WindowDestroyed();
 
     bool QuitAfterLoop = false;
     bool CloseAfterLoop = false;
+    bool WindowGone = false;  // destroyed from outside: nothing may draw on it any more
+    std::unique_ptr<DestroyWatch> DestroyedWatch;
 };
 
 extern TfrmMain* frmMain;

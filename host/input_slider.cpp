@@ -1,0 +1,106 @@
+#include "host/input_slider.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QStyle>
+#include <QToolTip>
+
+InputSlider::InputSlider(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {}
+
+void InputSlider::keyPressEvent(QKeyEvent* event) {
+    // The scroll bar's own arrow keys are inverted for its vertical use.
+    switch (event->key()) {
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+            triggerAction(SliderSingleStepAdd);
+            break;
+        case Qt::Key_Left:
+        case Qt::Key_Down:
+            triggerAction(SliderSingleStepSub);
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            emit EntryRequested();
+            break;
+        default:
+            QScrollBar::keyPressEvent(event);
+    }
+}
+
+ValueEntry::ValueEntry(QLabel* label, QScrollBar* slider) : QLineEdit(label->parentWidget()), Slider(slider) {
+    // Over the value label, up to the slider.
+    const int left = label->x() - 3;
+    setGeometry(left, slider->y(), slider->x() - 2 - left, slider->height());
+    setToolTip(QString("A whole number from %1 to %2").arg(slider->minimum()).arg(slider->maximum()));
+    setStyleSheet("ValueEntry[refused=\"true\"] { background: rgb(255, 150, 150); color: black; }");
+    hide();
+    label->installEventFilter(this);
+    label->setToolTip("Double-click to type a value");
+    connect(this, &QLineEdit::textEdited, this, [this] { ShowRefused(false); });
+}
+
+void ValueEntry::Open() {
+    ShowRefused(false);
+    setText(QString::number(Slider->value()));
+    selectAll();
+    show();
+    raise();
+    setFocus(Qt::OtherFocusReason);
+}
+
+bool ValueEntry::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        Open();
+        return true;
+    }
+    return QLineEdit::eventFilter(watched, event);
+}
+
+void ValueEntry::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            Apply();
+            break;
+        case Qt::Key_Escape:
+            Close(true);
+            break;
+        default:
+            QLineEdit::keyPressEvent(event);
+    }
+}
+
+void ValueEntry::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    // Another control took the focus: the entry is given up. Losing it with the whole
+    // window, or to a popup, keeps it open.
+    if (isVisible() && event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        Close(false);
+}
+
+void ValueEntry::Apply() {
+    bool whole = false;
+    const int value = text().trimmed().toInt(&whole);
+    if (!whole || value < Slider->minimum() || value > Slider->maximum()) {
+        ShowRefused(true);
+        selectAll();
+        QToolTip::showText(mapToGlobal(QPoint(0, height())), toolTip(), this);
+        return;
+    }
+    Slider->setValue(value);
+    Close(true);
+}
+
+void ValueEntry::Close(bool focusSlider) {
+    hide();
+    ShowRefused(false);
+    QToolTip::hideText();
+    if (focusSlider) Slider->setFocus(Qt::OtherFocusReason);
+}
+
+void ValueEntry::ShowRefused(bool refused) {
+    if (Refused() == refused) return;
+    setProperty("refused", refused);
+    style()->unpolish(this);  // the style sheet follows the property only when polished again
+    style()->polish(this);
+}
