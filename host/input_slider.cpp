@@ -83,7 +83,6 @@ void ValueEntry::Apply() {
     const int value = text().trimmed().toInt(&whole);
     if (!whole || value < Slider->minimum() || value > Slider->maximum()) {
         ShowRefused(true);
-        selectAll();
         QToolTip::showText(mapToGlobal(QPoint(0, height())), toolTip(), this);
         return;
     }

@@ -242,7 +242,7 @@ bool TfrmMain::KeysStayWith(const QWidget* focus) const {
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
     // Only this window's key presses; a popup menu or a message box has its own window.
-    if (event->type() == QEvent::KeyPress && !KeysStayWith(QApplication::focusWidget())) {
+    if (event->type() == QEvent::KeyPress && !KeysStayWith(focusWidget())) {
         const bool ours = watched == LcdWindow || (watched->isWidgetType() &&
                                                    static_cast<QWidget*>(watched)->window() == this);
         if (ours && FrontPanelKeyPress(static_cast<QKeyEvent*>(event))) return true;

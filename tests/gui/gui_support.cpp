@@ -32,6 +32,8 @@ void WindowTest::SetUp() {
     Form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form->LcdWindow));
+    Form->activateWindow();  // typed keys go to the active window
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
     WindowDeliverEvents = SimulationHost.DeliverEvents;
     Running = this;
     SimulationHost.DeliverEvents = [] {

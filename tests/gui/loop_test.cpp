@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <stdexcept>
@@ -104,6 +105,33 @@ TEST_F(SimulationLoop, ClosingTheWindowEndsTheLoopAndThenTheProgram) {
     EXPECT_EQ(status, 0);
     EXPECT_EQ(Passes, 2);
     EXPECT_FALSE(Form->isVisible());
+}
+
+// Destroys the main window's X window from outside the program, as `xdotool windowclose`
+// does: no close request, the window is simply gone.
+void DestroyFromOutside(QWidget* window) {
+    ASSERT_EQ(QProcess::execute("xdotool", {"windowclose", QString::number(window->winId())}), 0);
+}
+
+TEST_F(SimulationLoop, WindowDestroyedFromOutsideWhileRunningEndsTheLoopAndTheProgram) {
+    int destroyedAt = 0;
+    const int status = RunProgram([&] {
+        RunSimulation([&](int pass) {
+            if (pass != 3) return;
+            destroyedAt = pass;
+            DestroyFromOutside(Form.get());
+        });
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(destroyedAt, 3);
+    EXPECT_LT(Passes, 100);  // ended as soon as the news arrived, not by the runaway guard
+    EXPECT_EQ(LoopRunning, 0);
+    EXPECT_EQ(StopRequested, 1);
+}
+
+TEST_F(SimulationLoop, WindowDestroyedFromOutsideWhileStoppedEndsTheProgram) {
+    EXPECT_EQ(RunProgram([&] { DestroyFromOutside(Form.get()); }), 0);
+    EXPECT_EQ(StopRequested, 1);
 }
 
 class Thrower : public QObject {
