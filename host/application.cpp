@@ -2,11 +2,14 @@
 
 #include <QMessageBox>
 
+#include "host/app_icon.h"
 #include "host/pcmain.h"
 
 MarvixApplication::MarvixApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // The name, not the display name: that one would be appended to the window caption.
     setApplicationName("Marvix");
+    setWindowIcon(DrawAppIcon());
+    setDesktopFileName("qtr5-simulator");  // ties the window to its menu entry and icon
 }
 
 bool MarvixApplication::notify(QObject* receiver, QEvent* event) {

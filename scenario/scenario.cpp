@@ -19,7 +19,7 @@ const char ScenarioStepsHelp[] =
     "  passes-per-clock N       passes after each clock event, 0..100000 (default 10)\n"
     "  seconds N | minutes N | hours N\n"
     "                           instrument time: 20 clock events make one instrument second\n"
-    "  expect lamp bright|dark\n"
+    "  expect lamp bright|dark  the alarm lamp, as the loop last set it\n"
     "  expect screen NAME       the current screen routine, e.g. RunScreen or MainMenuScreen\n"
     "  expect NAME = VALUE      a state value, e.g. Rpm1, AlarmFlags, FlightMinutes, HobbsHours,\n"
     "                           Mode, Channel1.HighAlarm, Channel2.Label = \"ROTOR \", EntryDigits = 012340\n"
