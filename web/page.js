@@ -84,6 +84,13 @@ function flash(element) {
   element.pressedTimer = setTimeout(() => element.classList.remove('pressed'), PressedLookMs);
 }
 
+// A refused entry stays red, with the range in its tooltip, until it is replaced or cancelled.
+function markRefused(value, refused) {
+  value.classList.toggle('refused', refused);
+  value.setAttribute('aria-invalid', String(refused));
+  value.title = `${refused ? 'Refused: type' : 'Type'} a whole number from ${SliderMin} to ${SliderMax}${refused ? '' : ' and press Enter'}`;
+}
+
 // A whole number 1..100000 written in plain digits, or null.
 function sliderNumber(text) {
   if (!/^[0-9]{1,6}$/.test(text)) return null;
@@ -133,8 +140,7 @@ function start(instrument) {
   function showSliderValue(channel) {
     const { slider, value } = Sliders[channel];
     value.value = value.dataset.shown = slider.value;
-    value.classList.remove('refused');
-    value.removeAttribute('aria-invalid');
+    markRefused(value, false);
   }
 
   function moveSlider(channel, position) {
@@ -150,9 +156,7 @@ function start(instrument) {
       moveSlider(channel, n);
       return;
     }
-    value.classList.add('refused');
-    value.setAttribute('aria-invalid', 'true');
-    value.title = `Refused: type a whole number from ${SliderMin} to ${SliderMax}`;
+    markRefused(value, true);
     value.select();
   }
 
@@ -176,8 +180,7 @@ function start(instrument) {
         enterValue(channel);
       } else if (e.key === 'Escape') {
         value.value = value.dataset.shown;
-        value.classList.remove('refused');
-        value.removeAttribute('aria-invalid');
+        markRefused(value, false);
       }
     });
   }

@@ -171,7 +171,8 @@ test('URL parameters: good values are taken, bad ones ignored with a console mes
 
 test('exact entry refuses anything but a whole number 1..100000, visibly, and keeps the slider', async () => {
   const page = await openPage(browser, `${server.url}?on&rpm2=777`);
-  const refused = () => page.$eval('#Label60', (e) => e.classList.contains('refused') && e.getAttribute('aria-invalid') === 'true');
+  const refused = () => page.$eval('#Label60', (e) => e.classList.contains('refused') && e.getAttribute('aria-invalid') === 'true'
+    && e.title.includes('1 to 100000'));
   for (const text of ['0', '100001', '12a', '', '-5', '1e3', '3.5', ' ']) {
     await enterValue(page, 'Label60', text);
     assert.ok(await refused(), `"${text}" refused`);
