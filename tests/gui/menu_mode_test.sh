@@ -10,15 +10,6 @@ simulator=$1
 shots=$2
 mkdir -p "$shots"
 
-# Pixels of one colour ("r,g,b") in a rectangle given in LCD coordinates.
-lcd_colour_count() {  # FILE X Y WIDTH HEIGHT R,G,B
-    local lcd
-    read -r -a lcd <<<"${SIM_REGIONS[Lcd]}"
-    convert "$1" -crop "${4}x${5}+$((SIM_LEFT + lcd[0] + $2))+$((SIM_TOP + lcd[1] + $3))" +repage \
-        -fill white -opaque "rgb($6)" -fill black +opaque white -colorspace gray \
-        -format '%[fx:int(mean*w*h+0.5)]' info:
-}
-
 # A screen reads a key on the loop pass after the click; the pause lets it be consumed
 # before the next click, which the front panel would otherwise drop.
 press() {
@@ -35,12 +26,12 @@ sleep 1
 sim_screenshot "$shots/single.png"
 # The single arc screen has its caption at the foot only; the dual screen has one
 # under each readout, the upper one on LCD rows 58..73.
-expect "grey caption pixels on rows 58..73 in SINGLE RPM" "$(lcd_colour_count "$shots/single.png" 0 58 160 16 $grey)" 0
+expect "grey caption pixels on rows 58..73 in SINGLE RPM" "$(sim_lcd_colour_count "$shots/single.png" 0 58 160 16 $grey)" 0
 
 press Knob
 sim_screenshot "$shots/main_menu.png"
 expect "white pixels of the menu header's separator (row 25)" \
-    "$(lcd_colour_count "$shots/main_menu.png" 0 25 160 1 $white)" 160
+    "$(sim_lcd_colour_count "$shots/main_menu.png" 0 25 160 1 $white)" 160
 
 press Knob  # RPM SETUP, with the cursor on MODE
 press Knob  # edit the mode
@@ -48,7 +39,7 @@ press Plus  # SINGLE RPM becomes DUAL RPM
 press Knob  # end editing
 sim_screenshot "$shots/rpm_setup.png"
 # DUAL RPM adds the "RPM 2 SETUP" row (LCD rows 59..74), white while the cursor is on MODE.
-upper=$(lcd_colour_count "$shots/rpm_setup.png" 0 59 150 16 $white)
+upper=$(sim_lcd_colour_count "$shots/rpm_setup.png" 0 59 150 16 $white)
 [ "$upper" -gt 50 ] && upper=lit
 expect "RPM 2 SETUP row on the RPM SETUP list" "$upper" lit
 
@@ -56,13 +47,13 @@ press F1  # BACK to the main menu
 press F1  # EXIT to the run screen
 sleep 0.5
 sim_screenshot "$shots/dual.png"
-upper=$(lcd_colour_count "$shots/dual.png" 0 58 160 16 $grey)
-lower=$(lcd_colour_count "$shots/dual.png" 0 113 160 15 $grey)
+upper=$(sim_lcd_colour_count "$shots/dual.png" 0 58 160 16 $grey)
+lower=$(sim_lcd_colour_count "$shots/dual.png" 0 113 160 15 $grey)
 [ "$upper" -gt 100 ] && upper=caption
 [ "$lower" -gt 100 ] && lower=caption
 expect "upper readout's caption on the dual screen" "$upper" caption
 expect "lower readout's caption on the dual screen" "$lower" caption
-separator=$(lcd_colour_count "$shots/dual.png" 0 25 160 1 $white)
+separator=$(sim_lcd_colour_count "$shots/dual.png" 0 25 160 1 $white)
 [ "$separator" -lt 160 ] && separator=gone
 expect "menu header's separator once the menus are left" "$separator" gone
 

@@ -6,6 +6,7 @@
 #   sim_pixel shot.png Lamp          -> 128,0,0
 #   sim_lit_count shot.png Lcd       -> lit LCD pixels
 #   sim_region_difference a.png b.png Lcd -> pixels that changed
+#   sim_lcd_colour_count shot.png 0 25 160 1 255,255,255 -> white pixels of LCD row 25
 #   sim_menu File Exit; sim_wait_exit -> the program's exit status
 # Areas are named by what a person sees; their points are client-area pixels
 # (below the menu bar), so the helpers work wherever the window is placed.
@@ -97,6 +98,16 @@ sim_region_difference() {
     read -r -a region <<<"${SIM_REGIONS[$3]:?unknown region $3}"
     local crop="${region[2]}x${region[3]}+$((SIM_LEFT + region[0]))+$((SIM_TOP + region[1]))"
     convert "$1" "$2" -crop "$crop" +repage -compose difference -composite -colorspace gray -threshold 0 \
+        -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+
+# Pixels of one colour ("r,g,b") in a rectangle given in LCD coordinates:
+# sim_lcd_colour_count shot.png X Y WIDTH HEIGHT R,G,B
+sim_lcd_colour_count() {
+    local lcd
+    read -r -a lcd <<<"${SIM_REGIONS[Lcd]}"
+    convert "$1" -crop "${4}x${5}+$((SIM_LEFT + lcd[0] + $2))+$((SIM_TOP + lcd[1] + $3))" +repage \
+        -fill black +opaque "rgb($6)" -fill white -opaque "rgb($6)" -colorspace gray \
         -format '%[fx:int(mean*w*h+0.5)]' info:
 }
 
