@@ -185,15 +185,14 @@ function start(instrument) {
     });
   }
 
-  // The instrument's keys from the keyboard. In a value field or on a slider, Enter,
-  // "+", "-" and the arrows keep their usual meaning there; F1 and F2 have none. Enter
-  // pushes the knob even when a button has the focus: a button is pressed with Space.
+  // The instrument's keys from the keyboard, as in the desktop window: keys typed while
+  // a value field or a slider has the focus stay there. Enter pushes the knob even when
+  // a button has the focus: a button is pressed with Space.
   document.addEventListener('keydown', (e) => {
     if (e.ctrlKey || e.altKey || e.metaKey) return;
+    if (e.target instanceof HTMLInputElement && e.target.type !== 'checkbox') return;
     const key = KeyboardKeys[e.key];
     if (!key) return;
-    const typing = e.target instanceof HTMLInputElement && e.target.type !== 'checkbox';
-    if (typing && key !== KeyF1 && key !== KeyF2) return;
     e.preventDefault();
     press(key, key === KeyF1 ? $('Image2') : key === KeyF2 ? $('Image3') : $('Image8'));
   });

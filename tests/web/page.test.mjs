@@ -73,14 +73,14 @@ const SameSteps = [
     scenario: ['rpm1 30000', 'rpm2 28000', 'zavo on', 'on', 'pass', 'press f2', 'press plus', 'pass 2'],
   },
   {
-    name: 'keys typed into a value field stay there, but for F1 and F2',
+    name: 'keys typed into a value field stay there',
     url: '?on',
     page: [settle, (page) => key(page, async () => {
       await page.click('#Label57');
       await page.keyboard.type('1+-');
-      for (const name of ['ArrowUp', 'ArrowDown', 'Enter', 'Escape']) await page.keyboard.press(name);
-    }), keyboard('F2')],
-    scenario: ['on', 'pass', 'press f2', 'pass 2'],
+      for (const name of ['ArrowUp', 'ArrowDown', 'F1', 'F2', 'Enter', 'Escape']) await page.keyboard.press(name);
+    }), settle],
+    scenario: ['on', 'pass 3'],
   },
   {
     name: 'two clicks before a pass: the second is lost',
