@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QTransform>
 
 namespace {
 
@@ -17,6 +18,7 @@ constexpr QPointF KnobCentre(310, 539);
 constexpr double KeyRadius = 38;
 constexpr double KnobRadius = 47;
 const QRectF LcdWindow(92, 131, 441, 344);
+const QRectF LcdGlass = LcdWindow.adjusted(10, 10, -10, -10);
 
 QFont LetterFont(double pixels, bool bold) {
     QFont font("DejaVu Sans");
@@ -66,7 +68,7 @@ void DrawLcdWindow(QPainter& p) {
     p.drawRoundedRect(LcdWindow, 16, 16);
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::black);
-    p.drawRect(LcdWindow.adjusted(10, 10, -10, -10));
+    p.drawRect(LcdGlass);
 }
 
 void DrawKeyCap(QPainter& p, QPointF centre, const QString& label, bool upward) {
@@ -107,6 +109,10 @@ void DrawKnob(QPainter& p) {
 }
 
 }  // namespace
+
+QRectF FaceLcdGlass(QSize size) {
+    return QTransform::fromScale(size.width() / Side, size.height() / Side).mapRect(LcdGlass);
+}
 
 QPixmap DrawFacePicture(QSize size, qreal pixelRatio) {
     QPixmap picture(size * pixelRatio);

@@ -53,12 +53,18 @@ for side in 16 32 48 64 128 256; do
     png=$root/usr/share/icons/hicolor/${side}x${side}/apps/$icon.png
     expect "icon at $side px" "$(identify -format '%wx%h %[channels]' "$png" 2>&1)" "${side}x${side} srgba"
 done
-# The face drawn, not an empty square: a transparent corner, many colours inside the disc.
+# The face drawn, not an empty square: a transparent corner, many colours inside the disc,
+# the run screen lit in the LCD window.
 png=$root/usr/share/icons/hicolor/128x128/apps/$icon.png
 expect "icon corner" "$(convert "$png" -format '%[fx:int(255*p{0,0}.a)]' info:)" 0
 colours=$(convert "$png" -crop 96x96+16+16 -format %k info:)
 expect "colours in the icon's face" "$([ "$colours" -gt 100 ] && echo many || echo "$colours")" many
-expect "scalable icon" "$(file -b "$root/usr/share/icons/hicolor/scalable/apps/$icon.svg")" "SVG Scalable Vector Graphics image"
+green=$(convert "$png" -alpha off -fuzz 25% -fill black +opaque "#00ff00" -fill white -opaque "#00ff00" \
+    -colorspace gray -format '%[fx:int(mean*w*h+0.5)]' info:)
+expect "the icon's LCD shows the green gauge band" "$([ "$green" -gt 300 ] && echo yes || echo "no, $green green pixels")" yes
+svg=$root/usr/share/icons/hicolor/scalable/apps/$icon.svg
+expect "scalable icon" "$(file -b "$svg")" "SVG Scalable Vector Graphics image"
+expect "the scalable icon's LCD picture" "$(grep -c '<image [^>]*href="data:image/png;base64,' "$svg")" 1
 
 for program in qtr5-simulator qtr5-scenario; do
     expect "$program is stripped and looks up no build folder" \
