@@ -67,9 +67,14 @@ class Runner {
         const fs::path path(name);
         return path.is_absolute() ? name : (fs::path(scenario_.path).parent_path() / path).string();
     }
-    // Where pictures the run makes go: --out, or beside the scenario.
+    // Where pictures the run makes go: beside the scenario, or under --out with the folders
+    // the scenario names, so that two scenarios' pictures of the same name do not collide.
+    // A path that would leave DIR keeps only its file name there.
     std::string Output(const std::string& name) const {
-        return options_.outDir.empty() ? Beside(name) : (fs::path(options_.outDir) / fs::path(name).filename()).string();
+        if (options_.outDir.empty()) return Beside(name);
+        const fs::path path = fs::path(name).lexically_normal();
+        const bool inside = path.is_relative() && !path.empty() && *path.begin() != "..";
+        return (fs::path(options_.outDir) / (inside ? path : path.filename())).string();
     }
 
     bool Write(const std::string& path, const RgbPicture& picture) {
@@ -110,8 +115,11 @@ class Runner {
         }
         case StepKind::ExpectValue: {
             const StateValue& v = *step.value;
-            if (v.IsText()) return Expect(v.Text() == step.text, std::string(v.name) + " = \"" + step.text + "\"",
-                                          "\"" + v.Text() + "\"");
+            if (v.IsText()) {
+                // Fewer entry digits than six compare the first ones: a code entry uses four.
+                const std::string shown = v.Text().substr(0, step.text.size());
+                return Expect(shown == step.text, std::string(v.name) + " = \"" + step.text + "\"", "\"" + shown + "\"");
+            }
             return Expect(v.Number() == step.a, std::string(v.name) + " = " + std::to_string(step.a), v.Number());
         }
         case StepKind::ExpectPixel: {
@@ -182,10 +190,8 @@ class Runner {
         if (differing == 0) return true;
         if (options_.update) return WriteGolden(golden, step.a ? int(step.a) : scale, "rewrote");
 
-        const std::string stem = fs::path(step.text).stem().string();
-        const std::string base = options_.outDir.empty()
-                                     ? (fs::path(golden).parent_path() / stem).string()
-                                     : (fs::path(options_.outDir) / stem).string();
+        const std::string named = Output(step.text);
+        const std::string base = named.substr(0, named.size() - 4);  // without ".png"
         const std::string actualPath = base + ".actual.png", expectedPath = base + ".expected.png",
                           diffPath = base + ".diff.png";
         Fail() << "expected the LCD to match " << golden << ", found " << PixelsWord(differing)

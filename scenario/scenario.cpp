@@ -22,7 +22,8 @@ const char ScenarioStepsHelp[] =
     "  expect lamp bright|dark  the alarm lamp, as the loop last set it\n"
     "  expect screen NAME       the current screen routine, e.g. RunScreen or MainMenuScreen\n"
     "  expect NAME = VALUE      a state value, e.g. Rpm1, AlarmFlags, FlightMinutes, HobbsHours,\n"
-    "                           Mode, Channel1.HighAlarm, Channel2.Label = \"ROTOR \", EntryDigits = 012340\n"
+    "                           Mode, Channel1.HighAlarm, Channel2.Label = \"ROTOR \",\n"
+    "                           EntryDigits = 0123 (the first entry digits)\n"
     "  expect pixel X Y COLOUR  COLOUR: black, white, red, green, yellow, grey, darkgrey,\n"
     "                           lightgrey, or a palette index 0..255\n"
     "  shot FILE.png [SCALE]    the LCD as a PNG, each LCD pixel a SCALE x SCALE block (1..16)\n"
@@ -232,10 +233,12 @@ void ParseExpect(LineParser& p, Step& step) {
             const bool label = step.value->kind == StateValue::Label;
             step.text = p.Raw();
             const bool wellFormed =
-                step.text.size() == 6 && (label || step.text.find_first_not_of("0123456789") == std::string::npos);
+                label ? step.text.size() == 6
+                      : !step.text.empty() && step.text.size() <= 6 &&
+                            step.text.find_first_not_of("0123456789") == std::string::npos;
             if (!wellFormed) {
                 if (!step.text.empty()) p.Back();
-                p.Fail(label ? "six characters (in \"double quotes\" when they hold spaces)" : "six digits");
+                p.Fail(label ? "six characters (in \"double quotes\" when they hold spaces)" : "one to six digits");
             }
         } else {
             step.text = step.value->name;

@@ -78,6 +78,7 @@ TEST_F(ScenarioRunnerTest, MalformedLinesAreReportedWithFileAndLineAndNothingRun
         {"expect Rpm1 5900", "expected \"=\" after Rpm1, found \"5900\""},
         {"expect Rpm1 =", "expected a whole number"},
         {"expect Channel1.Label = ENGIN", "expected six characters"},
+        {"expect EntryDigits = 1234567", "expected one to six digits, found \"1234567\""},
         {"expect pixel 0 128 red", "expected an LCD row 0..127, found \"128\""},
         {"expect pixel 0 0 purple", "expected a colour name"},
         {"shot picture.bmp", "expected a picture file name ending in .png, found \"picture.bmp\""},
@@ -139,6 +140,7 @@ TEST_F(ScenarioRunnerTest, AnUnmetExpectationStopsItsScenarioAndTheNextFileStill
         {"expect Channel1.Label = \"ROTOR \"", "expected Channel1.Label = \"ROTOR \", found \"ENGINE\""},
         {"expect pixel 0 0 red", "expected pixel 0 0 in colour 9, found colour"},
         {"expect EntryDigits = 000001", "expected EntryDigits = \"000001\", found \"000000\""},
+        {"expect EntryDigits = 01", "expected EntryDigits = \"01\", found \"00\""},
     };
     for (const Case& c : cases) {
         const std::string path = Write("expect.scn", std::string("rpm1 35400\non\npass 3\n") + c.step + "\n");
@@ -157,7 +159,7 @@ TEST_F(ScenarioRunnerTest, StatesFromTheOverspeedExampleAreNamedAndChecked) {
                                    "press F1\npass\nexpect AlarmAcknowledged = 1\nexpect lamp dark\n"
                                    "expect Channel1.HighAlarm = 5800\nexpect channel2.label = ENGINE\n"
                                    "expect Mode = 0\nexpect GaugeStyle = 1\nexpect EditStep = 1\n"
-                                   "expect screen runscreen\n");
+                                   "expect screen runscreen\nexpect EntryDigits = 0000\n");
     EXPECT_EQ(Run({path}), 0) << err_;
     EXPECT_NE(out_.find("1 scenario: 1 passed, 0 failed"), std::string::npos);
 }
@@ -200,6 +202,10 @@ TEST_F(ScenarioRunnerTest, ShotsAreSharpBlocksAndTheSameFileGivesTheSameBytes) {
     const std::string path = Write("shot.scn", "rpm1 35400\non\nclock 30\nshot pics/arc.png 3\nshot arc1.png\n");
     ASSERT_EQ(Run({path}), 0) << err_;
     const std::string first = Bytes("pics/arc.png");
+    // Under --out the scenario's folders are kept; a path leaving DIR keeps its name only.
+    ASSERT_EQ(Run({"--out", (dir_ / "out").string(), Write("o.scn", "on\nshot pics/a.png\nshot ../../b.png\n")}), 0);
+    EXPECT_TRUE(fs::exists(dir_ / "out/pics/a.png"));
+    EXPECT_TRUE(fs::exists(dir_ / "out/b.png"));
     ASSERT_EQ(Run({Write("other.scn", "on\npress knob\nshot pics/arc.png 3\n")}), 0);
     ASSERT_NE(Bytes("pics/arc.png"), first);
     ASSERT_EQ(Run({path}), 0) << err_;
@@ -270,7 +276,7 @@ TEST_F(ScenarioRunnerTest, AGoldenMismatchWritesThreePicturesAndUpdateRewritesIt
     // --out puts the diff pictures elsewhere; --update then takes the new picture.
     fs::remove(dir_ / "gold/run.diff.png");
     EXPECT_EQ(Run({"--out", (dir_ / "out").string(), changed}), 1);
-    EXPECT_TRUE(fs::exists(dir_ / "out/run.diff.png"));
+    EXPECT_TRUE(fs::exists(dir_ / "out/gold/run.diff.png"));
     EXPECT_FALSE(fs::exists(dir_ / "gold/run.diff.png"));
     EXPECT_EQ(Run({"--update", changed}), 0) << err_;
     EXPECT_NE(out_.find("rewrote "), std::string::npos);
