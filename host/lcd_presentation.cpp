@@ -94,7 +94,7 @@ void TfrmMain::FormResize() {
 
 void TfrmMain::DrawLcdPoints() {
     // Every LCD pixel becomes one texel of a 160 x 128 picture, uploaded at once and drawn
-    // as one quad with nearest filtering: each pixel a sharp block of whole device pixels.
+    // as one quad with nearest filtering: each pixel a sharp block of device pixels.
     // Indices without a palette entry of their own stay black.
     static uint32_t texels[LcdWidth * LcdHeight];
     for (int i = 0; i < LcdWidth * LcdHeight; ++i) texels[i] = TexelColours[LcdBuffer[i]];
