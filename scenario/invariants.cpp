@@ -81,6 +81,8 @@ const char* ScreenName(ScreenRoutinePointer screen) {
     return nullptr;
 }
 
+const char* KnownScreenName(size_t index) { return index < std::size(Screens) ? Screens[index].name : nullptr; }
+
 ScreenRoutinePointer ScreenNamed(const char* name) {
     for (const NamedScreen& s : Screens)
         if (strcasecmp(s.name, name) == 0) return s.routine;

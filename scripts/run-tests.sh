@@ -19,3 +19,7 @@ cmake -S . -B build-sanitize -G Ninja -DQTR5_SANITIZE=ON -DQTR5_TOOLS=OFF >/dev/
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+
+# The whole instrument fuzzed for a minute from the seed corpus (fuzz/run-fuzz.sh says
+# where a failing input is saved).
+bash fuzz/run-fuzz.sh 60
