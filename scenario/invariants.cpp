@@ -118,12 +118,14 @@ const char* BrokenInvariant() {
         return "clock counters within their limits";
 
     // Checked after every pass, so kept cheap: black runs are skipped eight pixels at a time.
+    // A plain pointer: the fuzz target's instrumented build does not inline std::array's [].
+    const bool* stray = Stray.data();
     bool found = false;
     for (size_t i = 0; i < sizeof LcdBuffer; i += 8) {
         uint64_t eight;
         std::memcpy(&eight, LcdBuffer + i, 8);
         if (eight == 0) continue;
-        for (size_t k = i; k < i + 8; ++k) found |= Stray[LcdBuffer[k]];
+        for (size_t k = i; k < i + 8; ++k) found |= stray[LcdBuffer[k]];
     }
     return found ? "LcdBuffer holds only drawn colours" : nullptr;
 }
