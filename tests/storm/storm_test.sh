@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# A random storm on the real window: clicks on every control, slider drags, keys and
-# the wheel, "&On" again and again while the loop runs, "&On" and "&Off" in quick
+# A random storm on the real window: clicks on every control, slider drags, exact
+# slider values, keys and the wheel, "&On" again and again while the loop runs, "&On" and "&Off" in quick
 # succession; each program run ends in turn with "&Exit", the close box or the window
 # destroyed from outside, all while the loop runs. Throughout, the program must answer
 # the X server's pings and keep its memory flat, and every run must end with status 0.
@@ -16,35 +16,46 @@ RANDOM=$seed
 readonly MAX_GROWTH_KB=${QTR5_STORM_MAX_GROWTH_KB:-8192}
 readonly ENDINGS=(exit close destroy)
 
-pick() { local choices=("$@"); echo "${choices[RANDOM % ${#choices[@]}]}"; }
-
-# xdotool arguments that move to a client point.
-at() { echo "mousemove $((SIM_LEFT + $1)) $((SIM_TOP + $2))"; }
+# The actions are gathered as xdotool arguments in BATCH, without subshells, so that the
+# storm is limited by the X server and the program rather than by the script.
+BATCH=()
+pick() { local choices=("$@"); PICKED=${choices[RANDOM % ${#choices[@]}]}; }
+at() { BATCH+=(mousemove $((SIM_LEFT + $1)) $((SIM_TOP + $2))); }  # a client point
 at_area() { local p; read -r -a p <<<"${SIM_AREAS[$1]}"; at "${p[0]}" "${p[1]}"; }
+# xdotool's own click waits about 0.1 s; a press and a release do not.
+press() { BATCH+=(mousedown "$1" mouseup "$1"); }
+click_area() { at_area "$1"; press 1; }
 
-# One random action as xdotool arguments.
+# One random action.
 action() {
-    local roll=$((RANDOM % 100)) y
+    local roll=$((RANDOM % 100))
     if ((roll < 38)); then
-        echo "$(at_area "$(pick F1 F2 Knob Plus Minus)") click 1"
+        pick F1 F2 Knob Plus Minus; click_area "$PICKED"
     elif ((roll < 46)); then
-        echo "$(at_area On) click 1"  # again and again while running
+        click_area On  # again and again while running
     elif ((roll < 49)); then
-        echo "$(at_area Off) click 1"
+        click_area Off
     elif ((roll < 52)); then
-        echo "$(at_area On) click 1 $(at_area Off) click 1 $(at_area On) click 1"
+        click_area On; click_area Off; click_area On
     elif ((roll < 55)); then
-        echo "$(at_area Zavo) click 1"
+        click_area Zavo
     elif ((roll < 68)); then
-        y=$(pick 16 40)  # a drag along a slider, past its ends too
-        echo "$(at $((340 + RANDOM % 210)) "$y") mousedown 1 $(at $((340 + RANDOM % 210)) "$y") mouseup 1"
+        pick 16 40  # a drag along a slider, past its ends too
+        at $((340 + RANDOM % 210)) "$PICKED"; BATCH+=(mousedown 1)
+        at $((340 + RANDOM % 210)) "$PICKED"; BATCH+=(mouseup 1)
     elif ((roll < 74)); then
-        echo "$(at $((352 + RANDOM % 137)) "$(pick 16 40)") click 1"  # arrows and trough
+        pick 16 40; at $((352 + RANDOM % 137)) "$PICKED"; press 1  # arrows and trough
+    elif ((roll < 77)); then
+        # The exact-value entry of a slider, opened on its value label: a number, or something refused.
+        pick 14 38; at 312 "$PICKED"; press 1; press 1
+        pick $((RANDOM % 100001)) 0 100001 -5 x12; BATCH+=(type --delay 0 "$PICKED")
+        pick Return Return Escape; BATCH+=(key "$PICKED")
     elif ((roll < 90)); then
-        echo "key $(pick F1 F2 Return KP_Enter plus minus KP_Add KP_Subtract Up Down Left Right Tab space \
-            Escape Page_Up Page_Down Home End 1 5 alt+o)"
+        pick F1 F2 Return KP_Enter plus minus KP_Add KP_Subtract Up Down Left Right Tab space \
+            Escape Page_Up Page_Down Home End 1 5 alt+o
+        BATCH+=(key --delay 0 "$PICKED")
     else
-        echo "$(at_area "$(pick Knob Rpm1Left Rpm2Right)") click $(pick 4 5)"  # the wheel
+        pick Knob Rpm1Left Rpm2Right; at_area "$PICKED"; pick 4 5; press "$PICKED"  # the wheel
     fi
 }
 
@@ -59,21 +70,25 @@ fail() {
 # Storms on the running program until the given time; checks it stays alive, answers
 # and keeps its memory.
 storm_until() {
-    local until=$1 baseline="" rss peak=0 started=$SECONDS next_check=$SECONDS
+    local until=$1 baseline="" rss peak=0 started=$SECONDS next_check=$SECONDS actions=0 pings=0
     while ((SECONDS < until)); do
-        local batch=() i
-        for ((i = 0; i < 12; i++)); do read -r -a more <<<"$(action)"; batch+=("${more[@]}"); done
-        xdotool "${batch[@]}" 2>/dev/null
+        local i
+        BATCH=()
+        for ((i = 0; i < 20; i++)); do action; done
+        xdotool "${BATCH[@]}" 2>/dev/null
+        actions=$((actions + 20))
         kill -0 "$SIM_PID" 2>/dev/null || { wait "$SIM_PID"; fail "the program ended during the storm, status $?"; }
         ((SECONDS < next_check)) && continue
         next_check=$((SECONDS + 1))
         "$wm_message" ping "$SIM_WID" 5000 || fail "the program did not answer a ping within 5 s"
+        pings=$((pings + 1))
         rss=$(rss_kb)
         [ -n "$rss" ] || continue
         # The first seconds fill Qt's and the renderer's caches.
         if [ -z "$baseline" ] && ((SECONDS - started >= 4)); then baseline=$rss; fi
         ((rss > peak)) && peak=$rss
     done
+    echo "storm: $actions actions in $((SECONDS - started)) s, $pings pings answered"
     if [ -n "$baseline" ]; then
         echo "storm: resident memory ${baseline} kB after the first seconds, at most ${peak} kB"
         ((peak - baseline <= MAX_GROWTH_KB)) || fail "memory grew by $((peak - baseline)) kB"
@@ -94,12 +109,12 @@ while ((SECONDS < deadline - 5)); do
     ending=${ENDINGS[run % ${#ENDINGS[@]}]}
     run=$((run + 1))
     sim_start "$simulator" || fail "the window did not appear"
-    xdotool $(at_area On) click 1
+    BATCH=(); click_area On; xdotool "${BATCH[@]}"
     # The first run is the longest, for the memory; the others try the endings.
     length=$(( run == 1 ? seconds / 3 : 8 ))
     ((SECONDS + length > deadline)) && length=$((deadline - SECONDS))
     storm_until $((SECONDS + length))
-    xdotool $(at_area On) click 1  # the loop runs when the program is ended
+    BATCH=(); click_area On; xdotool "${BATCH[@]}"  # the loop runs when the program is ended
     sleep 0.2
     echo "storm: run $run ends with $ending while running"
     end_program "$ending"

@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     // The answer is the same message sent to the root window.
     const Atom netWmPing = XInternAtom(display, "_NET_WM_PING", False);
     const Window root = DefaultRootWindow(display);
-    XSelectInput(display, root, SubstructureNotifyMask);
+    XSelectInput(display, root, StructureNotifyMask);  // the mask the toolkit sends its answer with
     SendProtocolMessage(display, window, netWmPing, wmProtocols);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
     while (std::chrono::steady_clock::now() < deadline) {
