@@ -37,6 +37,7 @@ for finding in $(find build-fuzz/findings -type f -newer build-fuzz/findings/.st
     echo "fuzz: the input is saved as $finding; it reads:"
     cat -v "$finding"
     echo
-    echo "fuzz: replay it with build-fuzz/fuzz/qtr5-fuzz-replay $finding"
+    echo "fuzz: replay it with build-fuzz/fuzz/qtr5-fuzz-replay $finding;" \
+        "once the fault is fixed, add it to fuzz/regressions/, which the tests replay"
 done
 exit 1

@@ -13,7 +13,7 @@ echo "storm: seed $seed, $seconds s; repeat with: $0 $*"
 RANDOM=$seed
 
 # Growth of the resident set allowed while a run storms on, after its first seconds.
-readonly MAX_GROWTH_KB=${QTR5_STORM_MAX_GROWTH_KB:-8192}
+readonly MAX_GROWTH_KB=${QTR5_STORM_MAX_GROWTH_KB:-4096}
 readonly ENDINGS=(exit close destroy)
 
 # The actions are gathered as xdotool arguments in BATCH, without subshells, so that the
@@ -70,7 +70,7 @@ fail() {
 # Storms on the running program until the given time; checks it stays alive, answers
 # and keeps its memory.
 storm_until() {
-    local until=$1 baseline="" rss peak=0 started=$SECONDS next_check=$SECONDS actions=0 pings=0
+    local until=$1 baseline="" rss peak=0 samples="" started=$SECONDS next_check=$SECONDS actions=0 pings=0
     while ((SECONDS < until)); do
         local i
         BATCH=()
@@ -84,11 +84,12 @@ storm_until() {
         pings=$((pings + 1))
         rss=$(rss_kb)
         [ -n "$rss" ] || continue
+        samples+="$((rss / 1024)) "
         # The first seconds fill Qt's and the renderer's caches.
         if [ -z "$baseline" ] && ((SECONDS - started >= 4)); then baseline=$rss; fi
         ((rss > peak)) && peak=$rss
     done
-    echo "storm: $actions actions in $((SECONDS - started)) s, $pings pings answered"
+    echo "storm: $actions actions in $((SECONDS - started)) s, $pings pings answered; resident MB each second: $samples"
     if [ -n "$baseline" ]; then
         echo "storm: resident memory ${baseline} kB after the first seconds, at most ${peak} kB"
         ((peak - baseline <= MAX_GROWTH_KB)) || fail "memory grew by $((peak - baseline)) kB"
