@@ -89,7 +89,7 @@ storm_until() {
         if [ -z "$baseline" ] && ((SECONDS - started >= 4)); then baseline=$rss; fi
         ((rss > peak)) && peak=$rss
     done
-    echo "storm: $actions actions in $((SECONDS - started)) s, $pings pings answered; resident MB each second: $samples"
+    echo "storm: $actions actions in $((SECONDS - started)) s, $pings pings answered; resident MiB each second: $samples"
     if [ -n "$baseline" ]; then
         echo "storm: resident memory ${baseline} kB after the first seconds, at most ${peak} kB"
         ((peak - baseline <= MAX_GROWTH_KB)) || fail "memory grew by $((peak - baseline)) kB"
