@@ -25,9 +25,11 @@ mkdir -p build-fuzz/corpus build-fuzz/findings
 touch build-fuzz/findings/.start
 
 # The first corpus folder receives the new inputs; the committed seeds stay as they are.
+# libFuzzer's own memory grows with the corpus it holds (about 330 MB after half an hour),
+# so the limit leaves room for runs of several hours without a false out-of-memory finding.
 status=0
 ASAN_OPTIONS=abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    build-fuzz/fuzz/qtr5_fuzz -max_total_time="$seconds" -timeout=10 -rss_limit_mb=1024 -max_len=4096 \
+    build-fuzz/fuzz/qtr5_fuzz -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -max_len=4096 \
     -dict=fuzz/session.dict -artifact_prefix=build-fuzz/findings/ -print_final_stats=1 \
     build-fuzz/corpus fuzz/corpus || status=$?
 [ $status -eq 0 ] && exit 0
