@@ -12,6 +12,7 @@
 #include "instrument/state.h"
 #include "scenario/invariants.h"
 #include "scenario/lcd_png.h"
+#include "scenario/player.h"
 #include "scenario/random_session.h"
 #include "scenario/session.h"
 
@@ -19,47 +20,69 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int64_t ClocksPerSecond = 20;  // the clock ticks the instrument second every 20th event
 constexpr int DiffMagnification = 4;
 
 std::string PixelsWord(int64_t n) { return std::to_string(n) + (n == 1 ? " pixel" : " pixels"); }
 
-class Runner {
+// The runner's host of a scenario: a headless session as fast as it goes, pictures as PNG files.
+class Runner : public ScenarioHost {
   public:
     Runner(const Scenario& scenario, const RunOptions& options, std::ostream& out, std::ostream& err)
-        : scenario_(scenario), options_(options), out_(out), err_(err) {}
+        : scenario_(scenario), options_(options), out_(out), err_(err), player_(scenario, *this) {}
 
     bool Run() {
-        for (const Step& step : scenario_.steps) {
-            step_ = &step;
-            if (!Do(step)) return false;
+        for (;;) {
+            switch (player_.Advance()) {
+            case ScenarioPlayer::Need::Pass:
+                session_.Pass();
+                if (options_.check)
+                    if (const char* broken = BrokenInvariant())
+                        player_.Fail(std::string("invariant \"") + broken + "\" broken at pass " +
+                                     std::to_string(session_.PassCount()));
+                player_.PassDone();
+                break;
+            case ScenarioPlayer::Need::Clock:
+                session_.ClockEvent();
+                player_.ClockDone();
+                break;
+            case ScenarioPlayer::Need::Yield: break;
+            case ScenarioPlayer::Need::Finished: return true;
+            case ScenarioPlayer::Need::Failed: err_ << player_.Failure() << "\n"; return false;
+            }
         }
-        return true;
     }
 
     uint64_t Passes() const { return session_.PassCount(); }
 
-  private:
-    std::ostream& Fail() { return err_ << scenario_.path << ":" << step_->line << ": "; }
+    void SwitchOn() override { session_.SwitchOn(); }
+    void SwitchOff() override { session_.SwitchOff(); }
+    void SetSlider(int channel, int32_t value) override { session_.SetSlider(channel, value); }
+    void SetZavoBox(bool checked) override { session_.SetZavoBox(checked); }
+    void Click(uint8_t key) override { session_.Click(key); }
+    bool Running() const override { return session_.Running(); }
+    bool LampBright() const override { return session_.LampBright(); }
 
-    bool Passes(int64_t n) {
-        for (int64_t i = 0; i < n; ++i) {
-            if (!session_.Pass()) return true;  // off: the loop does not run
-            if (options_.check)
-                if (const char* broken = BrokenInvariant()) {
-                    Fail() << "invariant \"" << broken << "\" broken at pass " << session_.PassCount() << "\n";
-                    return false;
-                }
-        }
-        return true;
+    bool Picture(const Step& step, std::string& failure) override {
+        step_ = &step;
+        failure_ = &failure;
+        return step.kind == StepKind::Shot ? Write(Output(step.text), Magnify(LcdPicture(LcdBuffer), int(step.a)))
+                                           : Compare(step);
     }
 
-    bool Clocks(int64_t n) {
-        for (int64_t i = 0; i < n; ++i) {
-            session_.ClockEvent();
-            if (!Passes(passesPerClock_)) return false;
-        }
-        return true;
+    bool Random(const Step& step, std::string& failure) override {
+        return RunRandomSession(session_, uint32_t(step.a), step.b, failure);
+    }
+
+  private:
+    // A picture step's failure, after "FILE:LINE: ".
+    std::ostream& Fail() {
+        failureText_.str("");
+        return failureText_;
+    }
+    bool Failed() {
+        *failure_ = failureText_.str();
+        if (!failure_->empty() && failure_->back() == '\n') failure_->pop_back();
+        return false;
     }
 
     // Scenario paths are relative to the scenario file.
@@ -80,65 +103,8 @@ class Runner {
     bool Write(const std::string& path, const RgbPicture& picture) {
         std::string error;
         if (WritePng(path, picture, error)) return true;
-        Fail() << "cannot write " << path << ": " << error << "\n";
-        return false;
-    }
-
-    template <typename T>
-    bool Expect(bool met, const std::string& what, const T& found) {
-        if (!met) Fail() << "expected " << what << ", found " << found << "\n";
-        return met;
-    }
-
-    bool Do(const Step& step) {
-        switch (step.kind) {
-        case StepKind::On: session_.SwitchOn(); return true;
-        case StepKind::Off: session_.SwitchOff(); return true;
-        case StepKind::Rpm1: session_.SetSlider(1, int32_t(step.a)); return true;
-        case StepKind::Rpm2: session_.SetSlider(2, int32_t(step.a)); return true;
-        case StepKind::Zavo: session_.SetZavoBox(step.a != 0); return true;
-        case StepKind::Click: session_.Click(uint8_t(step.a)); return true;
-        case StepKind::Press: session_.Click(uint8_t(step.a)); return Passes(1);
-        case StepKind::Pass: return Passes(step.a);
-        case StepKind::Clock: return Clocks(step.a);
-        case StepKind::PassesPerClock: passesPerClock_ = step.a; return true;
-        case StepKind::Seconds: return Clocks(step.a * ClocksPerSecond);
-        case StepKind::Minutes: return Clocks(step.a * 60 * ClocksPerSecond);
-        case StepKind::Hours: return Clocks(step.a * 3600 * ClocksPerSecond);
-        case StepKind::ExpectLamp:
-            return Expect(session_.LampBright() == (step.a != 0), step.a ? "lamp bright" : "lamp dark",
-                          session_.LampBright() ? "bright" : "dark");
-        case StepKind::ExpectScreen: {
-            const char* name = ScreenName(ScreenHandler);
-            return Expect(ScreenHandler == step.screen, std::string("screen ") + ScreenName(step.screen),
-                          name ? name : "no known screen");
-        }
-        case StepKind::ExpectValue: {
-            const StateValue& v = *step.value;
-            if (v.IsText()) {
-                // Fewer entry digits than six compare the first ones: a code entry uses four.
-                const std::string shown = v.Text().substr(0, step.text.size());
-                return Expect(shown == step.text, std::string(v.name) + " = \"" + step.text + "\"", "\"" + shown + "\"");
-            }
-            return Expect(v.Number() == step.a, std::string(v.name) + " = " + std::to_string(step.a), v.Number());
-        }
-        case StepKind::ExpectPixel: {
-            const int shown = LcdBuffer[step.b * LcdWidth + step.a];
-            return Expect(shown == step.c,
-                          "pixel " + std::to_string(step.a) + " " + std::to_string(step.b) + " in colour " +
-                              std::to_string(step.c),
-                          "colour " + std::to_string(shown));
-        }
-        case StepKind::Shot: return Write(Output(step.text), Magnify(LcdPicture(LcdBuffer), int(step.a)));
-        case StepKind::Compare: return Compare(step);
-        case StepKind::Random: {
-            std::string failure;
-            if (RunRandomSession(session_, uint32_t(step.a), step.b, failure)) return true;
-            Fail() << failure << "\n";
-            return false;
-        }
-        }
-        return false;
+        Fail() << "cannot write " << path << ": " << error;
+        return Failed();
     }
 
     bool WriteGolden(const std::string& golden, int scale, const char* what) {
@@ -153,8 +119,8 @@ class Runner {
         std::string error;
         if (!fs::exists(golden)) {
             if (options_.update) return WriteGolden(golden, step.a ? int(step.a) : 1, "wrote");
-            Fail() << "expected the golden picture " << golden << ", found no such file (--update writes it)\n";
-            return false;
+            Fail() << "expected the golden picture " << golden << ", found no such file (--update writes it)";
+            return Failed();
         }
         const bool read = ReadPng(golden, expected, error);
         const int scale = expected.width / LcdWidth;
@@ -162,10 +128,10 @@ class Runner {
                               expected.height == LcdHeight * scale;
         if (!lcdSized) {
             if (options_.update) return WriteGolden(golden, step.a ? int(step.a) : 1, "rewrote");
-            if (!read) Fail() << "expected a PNG picture in " << golden << ", found an unreadable file: " << error << "\n";
+            if (!read) Fail() << "expected a PNG picture in " << golden << ", found an unreadable file: " << error;
             else Fail() << "expected a golden of 160 x 128 pixels or a whole multiple up to 16 times, found "
-                        << expected.width << " x " << expected.height << " in " << golden << "\n";
-            return false;
+                        << expected.width << " x " << expected.height << " in " << golden;
+            return Failed();
         }
 
         RgbPicture wanted{LcdWidth, LcdHeight, std::vector<uint8_t>(size_t(LcdWidth) * LcdHeight * 3)};
@@ -196,11 +162,15 @@ class Runner {
                           diffPath = base + ".diff.png";
         Fail() << "expected the LCD to match " << golden << ", found " << PixelsWord(differing)
                << " differing within x " << left << ".." << right << ", y " << top << ".." << bottom << "; see "
-               << actualPath << ", " << expectedPath << ", " << diffPath << "\n";
-        Write(actualPath, Magnify(actual, scale));
-        Write(expectedPath, Magnify(wanted, scale));
-        Write(diffPath, Magnify(diff, std::max(scale, DiffMagnification)));
-        return false;
+               << actualPath << ", " << expectedPath << ", " << diffPath;
+        std::string mismatch = failureText_.str();
+        const std::pair<std::string, RgbPicture> pictures[] = {{actualPath, Magnify(actual, scale)},
+                                                               {expectedPath, Magnify(wanted, scale)},
+                                                               {diffPath, Magnify(diff, std::max(scale, DiffMagnification))}};
+        for (const auto& [path, picture] : pictures)
+            if (!WritePng(path, picture, error)) mismatch += "; cannot write " + path + ": " + error;
+        Fail() << mismatch;
+        return Failed();
     }
 
     const Scenario& scenario_;
@@ -208,8 +178,10 @@ class Runner {
     std::ostream& out_;
     std::ostream& err_;
     InstrumentSession session_;
+    ScenarioPlayer player_;
     const Step* step_ = nullptr;
-    int64_t passesPerClock_ = 10;
+    std::string* failure_ = nullptr;
+    std::ostringstream failureText_;
 };
 
 void Usage(std::ostream& out) {

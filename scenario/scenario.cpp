@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <cstdlib>
-#include <sstream>
 
 #include "graphics/lcd.h"
 #include "scenario/invariants.h"
@@ -24,8 +23,12 @@ const char ScenarioStepsHelp[] =
     "  expect NAME = VALUE      a state value, e.g. Rpm1, AlarmFlags, FlightMinutes, HobbsHours,\n"
     "                           Mode, Channel1.HighAlarm, Channel2.Label = \"ROTOR \",\n"
     "                           EntryDigits = 0123 (the first entry digits)\n"
+    "  expect lcd CHECKSUM       the whole LCD picture: the CRC-32 of its colour indices as eight hex\n"
+    "                           digits, as recordings end\n"
     "  expect pixel X Y COLOUR  COLOUR: black, white, red, green, yellow, grey, darkgrey,\n"
     "                           lightgrey, or a palette index 0..255\n"
+    "  set NAME = VALUE         put a state value, as a recording that starts mid-session does;\n"
+    "                           screens too: set ScreenHandler = MainMenuScreen\n"
     "  shot FILE.png [SCALE]    the LCD as a PNG, each LCD pixel a SCALE x SCALE block (1..16)\n"
     "  compare GOLDEN.png [SCALE]\n"
     "                           the LCD against a golden PNG made by shot (any scale); with\n"
@@ -186,6 +189,36 @@ class LineParser {
 
 constexpr int64_t ManyPasses = 1000000000;
 
+// NAME = VALUE, for expect and set.
+void ParseNameAndValue(LineParser& p, Step& step, const std::string& expectedName) {
+    step.text = p.Raw();
+    step.value = StateValueNamed(step.text);
+    if (!step.value) {
+        if (!step.text.empty()) p.Back();
+        p.Fail(expectedName + StateNameExamples);
+        return;
+    }
+    if (p.Word() != "=") {
+        p.Fail("\"=\" after " + std::string(step.value->name));
+        return;
+    }
+    p.Skip();
+    const StateValue& v = *step.value;
+    if (v.IsText()) {
+        step.text = p.Raw();
+        if (!v.WellFormedText(step.text)) {
+            if (!step.text.empty()) p.Back();
+            p.Fail(v.kind == StateValue::Label    ? "six characters (in \"double quotes\" when they hold spaces)"
+                   : v.kind == StateValue::Digits ? "one to six digits"
+                                                  : "a screen name such as RunScreen, or none");
+        }
+    } else {
+        step.text = v.name;
+        step.a = p.Number(step.kind == StepKind::Set ? v.Lowest() : -2147483648LL,
+                          step.kind == StepKind::Set ? v.Highest() : 4294967295LL, "a whole number");
+    }
+}
+
 void ParseExpect(LineParser& p, Step& step) {
     const std::string what = p.Word();
     if (what == "lamp") {
@@ -201,6 +234,16 @@ void ParseExpect(LineParser& p, Step& step) {
             if (!step.text.empty()) p.Back();
             p.Fail("a screen name such as RunScreen or MainMenuScreen");
         }
+    } else if (what == "lcd") {
+        p.Skip();
+        step.kind = StepKind::ExpectLcd;
+        const std::string hex = p.Word();
+        if (hex.size() != 8 || hex.find_first_not_of("0123456789abcdef") != std::string::npos) {
+            p.Fail("the LCD's checksum, eight hexadecimal digits");
+            return;
+        }
+        p.Skip();
+        step.a = int64_t(std::strtoull(hex.c_str(), nullptr, 16));
     } else if (what == "pixel") {
         p.Skip();
         step.kind = StepKind::ExpectPixel;
@@ -217,33 +260,7 @@ void ParseExpect(LineParser& p, Step& step) {
         step.c = p.Number(0, 255, "a colour name (black, white, red, green, yellow, grey, darkgrey, lightgrey) or a palette index");
     } else {
         step.kind = StepKind::ExpectValue;
-        step.text = p.Raw();
-        step.value = StateValueNamed(step.text);
-        if (!step.value) {
-            if (!step.text.empty()) p.Back();
-            p.Fail(std::string("\"lamp\", \"screen\", \"pixel\" or a state name such as ") + StateNameExamples);
-            return;
-        }
-        if (p.Word() != "=") {
-            p.Fail("\"=\" after " + std::string(step.value->name));
-            return;
-        }
-        p.Skip();
-        if (step.value->IsText()) {
-            const bool label = step.value->kind == StateValue::Label;
-            step.text = p.Raw();
-            const bool wellFormed =
-                label ? step.text.size() == 6
-                      : !step.text.empty() && step.text.size() <= 6 &&
-                            step.text.find_first_not_of("0123456789") == std::string::npos;
-            if (!wellFormed) {
-                if (!step.text.empty()) p.Back();
-                p.Fail(label ? "six characters (in \"double quotes\" when they hold spaces)" : "one to six digits");
-            }
-        } else {
-            step.text = step.value->name;
-            step.a = p.Number(-2147483648LL, 4294967295LL, "a whole number");
-        }
+        ParseNameAndValue(p, step, "\"lamp\", \"screen\", \"lcd\", \"pixel\" or a state name such as ");
     }
 }
 
@@ -254,12 +271,12 @@ Step ParseLine(LineParser& p, int line) {
     const std::string word = p.Word();
     static const char* const steps[] = {"on", "off", "rpm1", "rpm2", "zavo", "press", "click", "pass",
                                         "clock", "passes-per-clock", "seconds", "minutes", "hours",
-                                        "expect", "shot", "compare", "random"};
+                                        "expect", "set", "shot", "compare", "random"};
     bool known = false;
     for (const char* s : steps) known = known || word == s;
     if (!known) {
         p.Fail("a step (on, off, rpm1, rpm2, zavo, press, click, pass, clock, passes-per-clock, seconds, "
-               "minutes, hours, expect, shot, compare, random)");
+               "minutes, hours, expect, set, shot, compare, random)");
         return step;
     }
     p.Skip();
@@ -297,6 +314,9 @@ Step ParseLine(LineParser& p, int line) {
         step.a = p.Number(1, 10000, "a number of hours");
     } else if (word == "expect") {
         ParseExpect(p, step);
+    } else if (word == "set") {
+        step.kind = StepKind::Set;
+        ParseNameAndValue(p, step, "a state name such as ");
     } else if (word == "shot" || word == "compare") {
         step.kind = word == "shot" ? StepKind::Shot : StepKind::Compare;
         step.text = p.FileName(word == "shot" ? "a picture file name" : "a golden picture file name");
@@ -312,22 +332,21 @@ Step ParseLine(LineParser& p, int line) {
 
 }  // namespace
 
+const char* KeyName(uint8_t key) { return key >= 1 && key <= 5 ? KeyNames[key - 1] : "none"; }
+
 Scenario ParseScenario(const std::string& path, const std::string& text, std::vector<std::string>& errors) {
     Scenario scenario{path, {}};
-    std::istringstream in(text);
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+    ForEachLine(text, [&](int number, const std::string& line) {
         std::vector<Token> tokens;
         std::string problem;
         if (!Tokenize(line, tokens, problem)) {
             errors.push_back(path + ":" + std::to_string(number) + ": " + problem);
-            continue;
+            return;
         }
-        if (tokens.empty()) continue;
+        if (tokens.empty()) return;
         LineParser parser(path, number, tokens, errors);
         const Step step = ParseLine(parser, number);
         if (!parser.Failed()) scenario.steps.push_back(step);
-    }
+    });
     return scenario;
 }

@@ -8,16 +8,16 @@
 
 enum class StepKind : uint8_t {
     On, Off, Rpm1, Rpm2, Zavo, Press, Click, Pass, Clock, PassesPerClock, Seconds, Minutes, Hours,
-    ExpectLamp, ExpectScreen, ExpectValue, ExpectPixel, Shot, Compare, Random,
+    ExpectLamp, ExpectScreen, ExpectValue, ExpectPixel, ExpectLcd, Set, Shot, Compare, Random,
 };
 
 struct Step {
     StepKind kind;
     int line;
-    int64_t a = 0, b = 0, c = 0;           // numbers: count, value, key code, x, y, colour, scale, seed
-    std::string text;                      // file name, or the expected text of a text value
+    int64_t a = 0, b = 0, c = 0;           // numbers: count, value, key code, x, y, colour, scale, seed, checksum
+    std::string text;                      // file name, or the text of a text value
     void (*screen)() = nullptr;            // expect screen
-    const StateValue* value = nullptr;     // expect NAME = VALUE
+    const StateValue* value = nullptr;     // expect NAME = VALUE, set NAME = VALUE
 };
 
 struct Scenario {
@@ -25,9 +25,24 @@ struct Scenario {
     std::vector<Step> steps;
 };
 
+// Splits text into lines at LF, CRLF or a lone CR; calls line(number, text) for each.
+template <typename F>
+void ForEachLine(const std::string& text, F line) {
+    size_t start = 0;
+    for (int number = 1; start < text.size(); ++number) {
+        size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string::npos) end = text.size();
+        line(number, text.substr(start, end - start));
+        start = end + (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n' ? 2 : 1);
+    }
+}
+
 // Parses a whole file's text. Each malformed line adds "PATH:LINE: expected ..., found ..."
 // to errors; the steps are only meant to run when errors stays empty.
 Scenario ParseScenario(const std::string& path, const std::string& text, std::vector<std::string>& errors);
+
+// The name of a front-panel key code 1..5 in steps: f1, f2, knob, plus, minus.
+const char* KeyName(uint8_t key);
 
 // The step language, for --help.
 extern const char ScenarioStepsHelp[];

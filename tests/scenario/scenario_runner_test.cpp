@@ -173,13 +173,25 @@ TEST_F(ScenarioRunnerTest, OnlyTheFirstOfTwoClicksBeforeAPassIsTaken) {
     EXPECT_EQ(Run({path}), 0) << err_;
 }
 
-TEST_F(ScenarioRunnerTest, WhileOffNoPassRunsAndAKeyClickedThenIsDiscardedByOn) {
-    const std::string path = Write("off.scn",
-                                   "expect lamp bright\nexpect screen RunScreen\npress knob\npass 5\n"
-                                   "expect PendingKey = 3\nexpect pixel 80 64 black\n"
-                                   "on\nexpect PendingKey = 0\npass\nexpect screen RunScreen\n"
-                                   "off\nclick knob\npass\nexpect screen RunScreen\nexpect PendingKey = 3\n");
-    EXPECT_EQ(Run({path}), 0) << err_;
+TEST_F(ScenarioRunnerTest, StepsThatCannotActWhileOffFailAtTheirLine) {
+    // The loop does not run while off and "&On" discards a clicked key, so a step that
+    // would only do that is a failure, never "ok"; clock events run while off.
+    struct Case {
+        const char* text;
+        const char* failure;
+    } const cases[] = {
+        {"expect lamp bright\npass 5\n", ":2: expected the instrument on (\"on\") for pass, found it off"},
+        {"on\npass\noff\npress knob\n", ":4: expected the instrument on (\"on\") for press, found it off"},
+        {"click f1\n", ":1: expected the instrument on (\"on\") for click, found it off"},
+    };
+    for (const Case& c : cases) {
+        const std::string path = Write("off.scn", c.text);
+        EXPECT_EQ(Run({path}), 1) << c.text;
+        EXPECT_EQ(err_, path + c.failure + "\n") << c.text;
+    }
+    const std::string clocks = Write("clocks.scn", "clock 20\nexpect SecondTick = 1\nexpect pixel 80 64 black\n"
+                                                   "on\npass\noff\nclock 3\nexpect screen RunScreen\n");
+    EXPECT_EQ(Run({clocks}), 0) << err_;
 }
 
 TEST_F(ScenarioRunnerTest, ClockStepsMakeInstrumentTime) {
