@@ -1,0 +1,31 @@
+// The picture steps shot and compare as every host with files runs them: the LCD as PNG
+// files beside the scenario (or under an output folder), goldens compared pixel by pixel
+// with pictures of the difference on a mismatch.
+#pragma once
+#include <iosfwd>
+#include <string>
+
+#include "scenario/scenario.h"
+
+class PictureSteps {
+  public:
+    // update: write missing or different goldens; outDir: where shots and difference
+    // pictures go instead of beside the scenario; out gets a line for each golden written.
+    PictureSteps(const std::string& scenarioPath, bool update, const std::string& outDir, std::ostream& out)
+        : scenarioPath_(scenarioPath), update_(update), outDir_(outDir), out_(out) {}
+
+    // A shot or compare step on the LCD as it is; false with failure (the message after
+    // "FILE:LINE: ") when it failed.
+    bool Do(const Step& step, std::string& failure);
+
+  private:
+    std::string Beside(const std::string& name) const;
+    std::string Output(const std::string& name) const;
+    bool Compare(const Step& step, std::string& failure);
+    bool WriteGolden(const Step& step, const std::string& golden, int scale, const char* what, std::string& failure);
+
+    std::string scenarioPath_;
+    bool update_;
+    std::string outDir_;
+    std::ostream& out_;
+};
