@@ -18,6 +18,16 @@ std::string Hex(uint32_t value) {
     return text;
 }
 
+// The slider before the clock event that leaves clocksLeft to go: FROM + (TO - FROM) x k / CLOCKS
+// for the k-th event, rounded to the nearest whole value (halves away from FROM), so the
+// steps are as equal as whole values allow and the last is TO itself.
+int32_t RampValue(const Step& ramp, int64_t clocksLeft) {
+    const int64_t k = ramp.d - clocksLeft + 1, span = ramp.c - ramp.b;
+    const int64_t twice = 2 * span * k, denominator = 2 * ramp.d;
+    const int64_t offset = span >= 0 ? (twice + ramp.d) / denominator : -((-twice + ramp.d) / denominator);
+    return int32_t(ramp.b + offset);
+}
+
 std::string Found(int64_t value) { return std::to_string(value); }
 std::string Found(const std::string& value) { return value; }
 
@@ -51,7 +61,10 @@ ScenarioPlayer::Need ScenarioPlayer::Advance() {
             }
             passesLeft_ = 0;
         }
-        if (clocksLeft_ > 0) return Need::Clock;
+        if (clocksLeft_ > 0) {
+            if (current_->kind == StepKind::Ramp) host_.SetSlider(int(current_->a), RampValue(*current_, clocksLeft_));
+            return Need::Clock;
+        }
         if (next_ >= scenario_.steps.size()) {
             current_ = nullptr;
             return Need::Finished;
@@ -64,6 +77,10 @@ ScenarioPlayer::Need ScenarioPlayer::Advance() {
         case StepKind::Seconds: clocksLeft_ = step.a * ClocksPerSecond; break;
         case StepKind::Minutes: clocksLeft_ = step.a * 60 * ClocksPerSecond; break;
         case StepKind::Hours: clocksLeft_ = step.a * 3600 * ClocksPerSecond; break;
+        case StepKind::Ramp:
+            host_.SetSlider(int(step.a), int32_t(step.b));
+            clocksLeft_ = step.d;
+            break;
         case StepKind::On: host_.SwitchOn(); return Need::Yield;
         case StepKind::Off: host_.SwitchOff(); return Need::Yield;
         default:

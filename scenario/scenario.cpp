@@ -10,6 +10,9 @@ const char ScenarioStepsHelp[] =
     "Steps, one per line; '#' starts a comment; words are case-insensitive:\n"
     "  on | off                 \"&On\" (power-on, sliders applied) or \"&Off\"; no passes run while off\n"
     "  rpm1 N | rpm2 N          set a slider, N in 1..100000\n"
+    "  ramp rpm1|rpm2 FROM TO CLOCKS\n"
+    "                           the slider at FROM, then one equal step before each of CLOCKS clock\n"
+    "                           events (with their passes), the last one exactly on TO\n"
     "  zavo on|off              the ZAVO On/Off check box\n"
     "  press K                  click K, then one pass; K is f1, f2, knob, plus or minus\n"
     "  click K                  click K without a pass (a second click before a pass is lost)\n"
@@ -188,6 +191,7 @@ class LineParser {
 };
 
 constexpr int64_t ManyPasses = 1000000000;
+constexpr int64_t MaxRampClocks = 1000000;  // an hour and more; keeps (TO - FROM) x step exact in 64 bits
 
 // NAME = VALUE, for expect and set.
 void ParseNameAndValue(LineParser& p, Step& step, const std::string& expectedName) {
@@ -271,12 +275,12 @@ Step ParseLine(LineParser& p, int line) {
     const std::string word = p.Word();
     static const char* const steps[] = {"on", "off", "rpm1", "rpm2", "zavo", "press", "click", "pass",
                                         "clock", "passes-per-clock", "seconds", "minutes", "hours",
-                                        "expect", "set", "shot", "compare", "random"};
+                                        "expect", "set", "shot", "compare", "random", "ramp"};
     bool known = false;
     for (const char* s : steps) known = known || word == s;
     if (!known) {
         p.Fail("a step (on, off, rpm1, rpm2, zavo, press, click, pass, clock, passes-per-clock, seconds, "
-               "minutes, hours, expect, set, shot, compare, random)");
+               "minutes, hours, ramp, expect, set, shot, compare, random)");
         return step;
     }
     p.Skip();
@@ -287,6 +291,12 @@ Step ParseLine(LineParser& p, int line) {
     } else if (word == "rpm1" || word == "rpm2") {
         step.kind = word == "rpm1" ? StepKind::Rpm1 : StepKind::Rpm2;
         step.a = p.Number(1, 100000, "a slider value");
+    } else if (word == "ramp") {
+        step.kind = StepKind::Ramp;
+        step.a = 1 + p.Choice({"rpm1", "rpm2"}, "\"rpm1\" or \"rpm2\"");
+        step.b = p.Number(1, 100000, "a slider value to start from");
+        step.c = p.Number(1, 100000, "a slider value to end on");
+        step.d = p.Number(1, MaxRampClocks, "a number of clock events");
     } else if (word == "zavo") {
         step.kind = StepKind::Zavo;
         step.a = p.Choice({"off", "on"}, "\"on\" or \"off\"");

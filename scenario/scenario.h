@@ -8,13 +8,14 @@
 
 enum class StepKind : uint8_t {
     On, Off, Rpm1, Rpm2, Zavo, Press, Click, Pass, Clock, PassesPerClock, Seconds, Minutes, Hours,
-    ExpectLamp, ExpectScreen, ExpectValue, ExpectPixel, ExpectLcd, Set, Shot, Compare, Random,
+    ExpectLamp, ExpectScreen, ExpectValue, ExpectPixel, ExpectLcd, Set, Shot, Compare, Random, Ramp,
 };
 
 struct Step {
     StepKind kind;
     int line;
-    int64_t a = 0, b = 0, c = 0;           // numbers: count, value, key code, x, y, colour, scale, seed, checksum
+    int64_t a = 0, b = 0, c = 0, d = 0;    // numbers: count, value, key code, x, y, colour, scale, seed, checksum,
+                                           // ramp channel, from, to, clock events
     std::string text;                      // file name, or the text of a text value
     void (*screen)() = nullptr;            // expect screen
     const StateValue* value = nullptr;     // expect NAME = VALUE, set NAME = VALUE

@@ -86,6 +86,12 @@ TEST_F(ScenarioRunnerTest, MalformedLinesAreReportedWithFileAndLineAndNothingRun
         {"compare", "expected a golden picture file name ending in .png, found the end of the line"},
         {"random 1", "expected a number of passes 1..1000000000, found the end of the line"},
         {"passes-per-clock -1", "expected a number of passes 0..100000"},
+        {"ramp rpm3 1 2 3", "expected \"rpm1\" or \"rpm2\", found \"rpm3\""},
+        {"ramp rpm1 0 2 3", "expected a slider value to start from 1..100000, found \"0\""},
+        {"ramp rpm2 1 100001 3", "expected a slider value to end on 1..100000, found \"100001\""},
+        {"ramp rpm1 1 2", "expected a number of clock events 1..1000000, found the end of the line"},
+        {"ramp rpm1 1 2 0", "expected a number of clock events 1..1000000, found \"0\""},
+        {"ramp rpm1 1 2 3 4", "expected the end of the line, found \"4\""},
         {"expect Channel1.Label = \"ENGINE", "expected a closing '\"', found the end of the line"},
     };
     for (const Case& c : cases) {
