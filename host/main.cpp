@@ -1,14 +1,25 @@
-// The desktop simulator: one main window, run until it is closed or "&Exit" is chosen.
+// The desktop simulator: one main window, run until it is closed, "&Exit" is chosen or a
+// signal asks the program to end.
+
+#include <iostream>
+#include <optional>
 
 #include "host/application.h"
+#include "host/command_line.h"
 #include "host/pcmain.h"
 
 int main(int argc, char** argv) {
-    MarvixApplication app(argc, argv);
+    SimulatorOptions options;
+    if (const int status = ReadCommandLine(argc, argv, options, std::cout, std::cerr); status >= 0) return status;
+    std::optional<MarvixApplication> app;
+    {
+        DisplayCheck check;
+        app.emplace(argc, argv);
+    }
     try {
         TfrmMain form;
         form.show();
-        app.exec();
+        app->exec();
     } catch (const std::exception& error) {
         MarvixApplication::ShowException(error);
     }

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "qtr5_version.h"
 #include "scenario/invariants.h"
 #include "scenario/picture_steps.h"
 #include "scenario/player.h"
@@ -81,6 +82,7 @@ void Usage(std::ostream& out) {
            "  -u, --update     write missing or different golden pictures instead of failing\n"
            "  -o, --out DIR    write shots and diff pictures into DIR\n"
            "  -h, --help       show this help\n"
+           "  -V, --version    show the version\n"
            "\n"
         << ScenarioStepsHelp
         << "\nFile names are relative to the scenario file. On a golden mismatch NAME.actual.png,\n"
@@ -104,16 +106,18 @@ int ScenarioMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
                                          {"update", no_argument, nullptr, 'u'},
                                          {"out", required_argument, nullptr, 'o'},
                                          {"help", no_argument, nullptr, 'h'},
+                                         {"version", no_argument, nullptr, 'V'},
                                          {nullptr, 0, nullptr, 0}};
     RunOptions options;
     optind = 0;  // getopt starts afresh on every call
     opterr = 0;
-    for (int c; (c = getopt_long(argc, argv, "+cuo:h", longOptions, nullptr)) != -1;) {
+    for (int c; (c = getopt_long(argc, argv, "+cuo:hV", longOptions, nullptr)) != -1;) {
         switch (c) {
         case 'c': options.check = true; break;
         case 'u': options.update = true; break;
         case 'o': options.outDir = optarg; break;
         case 'h': Usage(out); return 0;
+        case 'V': out << "qtr5-scenario " << QTR5_VERSION << "\n"; return 0;
         default:
             err << "qtr5-scenario: " << (optopt ? std::string("option -") + char(optopt) : std::string(argv[optind - 1]))
                 << (c == ':' || (optopt == 'o') ? " needs a folder" : " is not an option") << "\n"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "graphics/lcd.h"
+#include "qtr5_version.h"
 #include "instrument/state.h"
 #include "scenario/invariants.h"
 #include "scenario/lcd_png.h"
@@ -124,6 +125,10 @@ TEST_F(ScenarioRunnerTest, UsageErrorsAndHelp) {
     EXPECT_EQ(Run({"--help"}), 0);
     for (const char* word : {"passes-per-clock", "expect pixel", "random SEED PASSES", "--update", "Exit status"})
         EXPECT_NE(out_.find(word), std::string::npos) << word;
+    for (const char* option : {"--version", "-V"}) {
+        EXPECT_EQ(Run({option}), 0);
+        EXPECT_EQ(out_, "qtr5-scenario " QTR5_VERSION "\n");
+    }
 }
 
 TEST_F(ScenarioRunnerTest, AnUnmetExpectationStopsItsScenarioAndTheNextFileStillRuns) {
