@@ -7,6 +7,7 @@
 #include "host/application.h"
 #include "host/command_line.h"
 #include "host/pcmain.h"
+#include "host/signal_end.h"
 
 int main(int argc, char** argv) {
     SimulatorOptions options;
@@ -16,6 +17,12 @@ int main(int argc, char** argv) {
         DisplayCheck check;
         app.emplace(argc, argv);
     }
+    SignalEnd signalEnd([] {
+        if (frmMain)
+            frmMain->RequestProgramEnd();
+        else
+            QCoreApplication::quit();
+    });
     try {
         TfrmMain form;
         form.show();
