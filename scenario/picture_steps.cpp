@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <ostream>
 
 #include "graphics/lcd.h"
@@ -15,7 +16,22 @@ constexpr int DiffMagnification = 4;
 
 std::string PixelsWord(int64_t n) { return std::to_string(n) + (n == 1 ? " pixel" : " pixels"); }
 
+// Pictures replace only pictures: a file of another kind under a .png name is left alone.
+bool Replaceable(const std::string& path, std::string& failure) {
+    std::error_code error;
+    if (!fs::exists(path, error)) return true;
+    static const char signature[] = "\x89PNG\r\n\x1a\n";
+    char head[8] = {};
+    std::ifstream file(path, std::ios::binary);
+    if (fs::is_regular_file(path, error) && file.read(head, sizeof head) && std::equal(head, head + 8, signature))
+        return true;
+    failure = "expected a PNG file to replace at " + path + ", found " +
+              (fs::is_directory(path, error) ? "a folder" : "a file that is not a PNG") + "; it is left alone";
+    return false;
+}
+
 bool Write(const std::string& path, const RgbPicture& picture, std::string& failure) {
+    if (!Replaceable(path, failure)) return false;
     std::string error;
     if (WritePng(path, picture, error)) return true;
     failure = "cannot write " + path + ": " + error;
@@ -24,20 +40,16 @@ bool Write(const std::string& path, const RgbPicture& picture, std::string& fail
 
 }  // namespace
 
-// Scenario paths are relative to the scenario file.
+// Scenario paths are relative to the scenario file and never leave its folder (the
+// parser refuses those that would).
 std::string PictureSteps::Beside(const std::string& name) const {
-    const fs::path path(name);
-    return path.is_absolute() ? name : (fs::path(scenarioPath_).parent_path() / path).string();
+    return (fs::path(scenarioPath_).parent_path() / name).string();
 }
 
 // Where pictures the run makes go: beside the scenario, or under the output folder with the
-// folders the scenario names, so that two scenarios' pictures of the same name do not
-// collide. A path that would leave the folder keeps only its file name there.
+// folders the scenario names, so that two scenarios' pictures of the same name do not collide.
 std::string PictureSteps::Output(const std::string& name) const {
-    if (outDir_.empty()) return Beside(name);
-    const fs::path path = fs::path(name).lexically_normal();
-    const bool inside = path.is_relative() && !path.empty() && *path.begin() != "..";
-    return (fs::path(outDir_) / (inside ? path : path.filename())).string();
+    return outDir_.empty() ? Beside(name) : (fs::path(outDir_) / fs::path(name).lexically_normal()).string();
 }
 
 bool PictureSteps::Do(const Step& step, std::string& failure) {

@@ -2,19 +2,15 @@
 
 #include <getopt.h>
 
-#include <filesystem>
-#include <fstream>
 #include <ostream>
-#include <sstream>
 
 #include "qtr5_version.h"
 #include "scenario/invariants.h"
 #include "scenario/picture_steps.h"
 #include "scenario/player.h"
 #include "scenario/random_session.h"
+#include "scenario/scenario_files.h"
 #include "scenario/session.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -133,13 +129,12 @@ int ScenarioMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
     std::vector<Scenario> scenarios;
     std::vector<std::string> errors;
     for (int i = optind; i < argc; ++i) {
-        std::ifstream file(argv[i], std::ios::binary);
-        std::ostringstream text;
-        if (!file || !(text << file.rdbuf()) || fs::is_directory(argv[i])) {
-            errors.push_back(std::string(argv[i]) + ": cannot read the scenario file");
+        std::string text, reason;
+        if (!ReadScenarioFile(argv[i], text, reason)) {
+            errors.push_back(std::string(argv[i]) + ": cannot read the scenario file: " + reason);
             continue;
         }
-        scenarios.push_back(ParseScenario(argv[i], text.str(), errors));
+        scenarios.push_back(ParseScenario(argv[i], text, errors));
     }
     if (!errors.empty()) {
         for (const std::string& e : errors) err << e << "\n";

@@ -1,6 +1,7 @@
 #include "scenario/scenario.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 
 #include "graphics/lcd.h"
@@ -8,7 +9,8 @@
 
 const char ScenarioStepsHelp[] =
     "Steps, one per line; '#' starts a comment; words are case-insensitive:\n"
-    "  on | off                 \"&On\" (power-on, sliders applied) or \"&Off\"; no passes run while off\n"
+    "  on | off                 \"&On\" (power-on, sliders applied) or \"&Off\"; no passes run while off,\n"
+    "                           so pass, press and click there are refused\n"
     "  rpm1 N | rpm2 N          set a slider, N in 1..100000\n"
     "  ramp rpm1|rpm2 FROM TO CLOCKS\n"
     "                           the slider at FROM, then one equal step before each of CLOCKS clock\n"
@@ -20,7 +22,8 @@ const char ScenarioStepsHelp[] =
     "  clock [N]                N clock events of 100 ms, each followed by passes-per-clock passes\n"
     "  passes-per-clock N       passes after each clock event, 0..100000 (default 10)\n"
     "  seconds N | minutes N | hours N\n"
-    "                           instrument time: 20 clock events make one instrument second\n"
+    "                           instrument time: 20 clock events make one instrument second;\n"
+    "                           the passes count it, so passes-per-clock 0 refuses these\n"
     "  expect lamp bright|dark  the alarm lamp, as the loop last set it\n"
     "  expect screen NAME       the current screen routine, e.g. RunScreen or MainMenuScreen\n"
     "  expect NAME = VALUE      a state value, e.g. Rpm1, AlarmFlags, FlightMinutes, HobbsHours,\n"
@@ -32,7 +35,8 @@ const char ScenarioStepsHelp[] =
     "                           lightgrey, or a palette index 0..255\n"
     "  set NAME = VALUE         put a state value, as a recording that starts mid-session does;\n"
     "                           screens too: set ScreenHandler = MainMenuScreen\n"
-    "  shot FILE.png [SCALE]    the LCD as a PNG, each LCD pixel a SCALE x SCALE block (1..16)\n"
+    "  shot FILE.png [SCALE]    the LCD as a PNG, each LCD pixel a SCALE x SCALE block (1..16);\n"
+    "                           picture paths stay inside the scenario's folder\n"
     "  compare GOLDEN.png [SCALE]\n"
     "                           the LCD against a golden PNG made by shot (any scale); with\n"
     "                           --update a missing or different golden is written (at SCALE)\n"
@@ -93,6 +97,45 @@ bool Tokenize(const std::string& line, std::vector<Token>& tokens, std::string& 
     return true;
 }
 
+// The length of the well-formed UTF-8 sequence starting at text[i], or 0.
+size_t Utf8Length(const std::string& text, size_t i) {
+    const auto byte = [&](size_t k) { return k < text.size() ? static_cast<unsigned char>(text[k]) : 0u; };
+    const unsigned lead = byte(i);
+    const auto tail = [&](size_t k, unsigned low = 0x80, unsigned high = 0xbf) {
+        return byte(k) >= low && byte(k) <= high;
+    };
+    if (lead >= 0xc2 && lead <= 0xdf) return tail(i + 1) ? 2 : 0;
+    if (lead >= 0xe0 && lead <= 0xef) {
+        // No overlong forms (E0 80..9F) and no surrogates (ED A0..BF).
+        const bool second = lead == 0xe0 ? tail(i + 1, 0xa0) : lead == 0xed ? tail(i + 1, 0x80, 0x9f) : tail(i + 1);
+        return second && tail(i + 2) ? 3 : 0;
+    }
+    if (lead >= 0xf0 && lead <= 0xf4) {
+        const bool second = lead == 0xf0 ? tail(i + 1, 0x90) : lead == 0xf4 ? tail(i + 1, 0x80, 0x8f) : tail(i + 1);
+        return second && tail(i + 2) && tail(i + 3) ? 4 : 0;
+    }
+    return 0;
+}
+
+// A picture path that stays within the scenario's folder: relative, and never climbing
+// above its start through "..".
+bool StaysInside(const std::string& path) {
+    if (path.empty() || path[0] == '/') return false;
+    int depth = 0;
+    for (size_t start = 0; start <= path.size();) {
+        size_t end = path.find('/', start);
+        if (end == std::string::npos) end = path.size();
+        const std::string part = path.substr(start, end - start);
+        if (part == "..") {
+            if (--depth < 0) return false;
+        } else if (!part.empty() && part != ".") {
+            ++depth;
+        }
+        start = end + 1;
+    }
+    return true;
+}
+
 class LineParser {
   public:
     LineParser(const std::string& path, int line, const std::vector<Token>& tokens, std::vector<std::string>& errors)
@@ -103,7 +146,7 @@ class LineParser {
     void Fail(const std::string& expected) {
         if (failed_) return;
         failed_ = true;
-        const std::string found = next_ < tokens_.size() ? "\"" + tokens_[next_].text + "\"" : "the end of the line";
+        const std::string found = next_ < tokens_.size() ? QuotedToken(tokens_[next_].text) : "the end of the line";
         errors_.push_back(path_ + ":" + std::to_string(line_) + ": expected " + expected + ", found " + found);
     }
 
@@ -159,6 +202,10 @@ class LineParser {
         const std::string name = tokens_[next_].text;
         if (name.size() < 5 || Lower(name.substr(name.size() - 4)) != ".png") {
             Fail(what + " ending in .png");
+            return "";
+        }
+        if (!StaysInside(name)) {
+            Fail(what + " inside the scenario's folder (no absolute path, no \"..\" above it)");
             return "";
         }
         ++next_;
@@ -344,9 +391,58 @@ Step ParseLine(LineParser& p, int line) {
 
 const char* KeyName(uint8_t key) { return key >= 1 && key <= 5 ? KeyNames[key - 1] : "none"; }
 
+std::string QuotedToken(const std::string& token) {
+    constexpr size_t MostShown = 40;  // characters; a whole 10 MB line helps nobody
+    std::string shown = "\"";
+    size_t characters = 0;
+    for (size_t i = 0; i < token.size(); ++characters) {
+        if (characters == MostShown) {
+            shown += "...";
+            break;
+        }
+        const unsigned char c = static_cast<unsigned char>(token[i]);
+        char escaped[8];
+        if (c == 0) {
+            shown += "\\0";
+        } else if (c == '\\') {
+            shown += "\\\\";
+        } else if (c == '\t') {
+            shown += "\\t";
+        } else if (c < 0x20 || c == 0x7f) {
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+            shown += escaped;
+        } else if (c < 0x80) {
+            shown += char(c);
+        } else if (const size_t length = Utf8Length(token, i)) {
+            // C1 control characters (U+0080..U+009F) move a terminal as much as ESC does.
+            if (c == 0xc2 && static_cast<unsigned char>(token[i + 1]) < 0xa0) {
+                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(token[i + 1]));
+                shown += escaped;
+            } else {
+                shown.append(token, i, length);
+            }
+            i += length;
+            continue;
+        } else {
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+            shown += escaped;
+        }
+        ++i;
+    }
+    return shown + "\"";
+}
+
 Scenario ParseScenario(const std::string& path, const std::string& text, std::vector<std::string>& errors) {
     Scenario scenario{path, {}};
-    ForEachLine(text, [&](int number, const std::string& line) {
+    const size_t errorsBefore = errors.size();
+    // What earlier lines leave behind, to refuse steps that could not act: nothing but
+    // passes while off, or instrument time counted by passes that never run.
+    enum class Power { Off, On, Unknown } power = Power::Off;  // a random session switches freely
+    int64_t passesPerClock = 10;
+    int passesPerClockLine = 0;
+    static const std::string Bom = "\xef\xbb\xbf";
+    const bool bom = text.compare(0, Bom.size(), Bom) == 0;
+    ForEachLine(bom ? text.substr(Bom.size()) : text, [&](int number, const std::string& line) {
         std::vector<Token> tokens;
         std::string problem;
         if (!Tokenize(line, tokens, problem)) {
@@ -356,7 +452,40 @@ Scenario ParseScenario(const std::string& path, const std::string& text, std::ve
         if (tokens.empty()) return;
         LineParser parser(path, number, tokens, errors);
         const Step step = ParseLine(parser, number);
-        if (!parser.Failed()) scenario.steps.push_back(step);
+        if (parser.Failed()) return;
+        const std::string at = path + ":" + std::to_string(number) + ": ";
+        switch (step.kind) {
+        case StepKind::On: power = Power::On; break;
+        case StepKind::Off: power = Power::Off; break;
+        case StepKind::Random: power = Power::Unknown; break;
+        case StepKind::PassesPerClock:
+            passesPerClock = step.a;
+            passesPerClockLine = number;
+            break;
+        case StepKind::Pass:
+        case StepKind::Press:
+        case StepKind::Click:
+            if (power == Power::Off)
+                errors.push_back(at + "expected the instrument on (\"on\") for " + Lower(tokens[0].text) +
+                                 ", found it off");
+            break;
+        case StepKind::Seconds:
+        case StepKind::Minutes:
+        case StepKind::Hours:
+            // The instrument counts its time in loop passes after the clock's second tick.
+            if (passesPerClock == 0)
+                errors.push_back(at + "expected passes-per-clock 1 or more for " + Lower(tokens[0].text) +
+                                 ", found passes-per-clock 0 (line " + std::to_string(passesPerClockLine) +
+                                 "): no pass would count the time; use clock N");
+            break;
+        default: break;
+        }
+        scenario.steps.push_back(step);
     });
+    if (scenario.steps.empty() && errors.size() == errorsBefore)
+        errors.push_back(path + ":1: expected at least one step, found " +
+                         (text.find_first_not_of(" \t\r\n", bom ? Bom.size() : 0) == std::string::npos
+                              ? "an empty file"
+                              : "only comments and blank lines"));
     return scenario;
 }

@@ -38,9 +38,15 @@ void ForEachLine(const std::string& text, F line) {
     }
 }
 
-// Parses a whole file's text. Each malformed line adds "PATH:LINE: expected ..., found ..."
-// to errors; the steps are only meant to run when errors stays empty.
+// Parses a whole file's text (a UTF-8 byte-order mark at its start is skipped). Each
+// malformed line adds "PATH:LINE: expected ..., found ..." to errors, and so do steps that
+// could not act (pass, press or click before "on"; seconds, minutes or hours under
+// passes-per-clock 0) and a file without steps; the steps only run when errors stays empty.
 Scenario ParseScenario(const std::string& path, const std::string& text, std::vector<std::string>& errors);
+
+// A token from a file as messages echo it: in double quotes, cut to about 40 characters
+// with "...", control characters and bytes that are not UTF-8 escaped (\x1b, \0).
+std::string QuotedToken(const std::string& token);
 
 // The name of a front-panel key code 1..5 in steps: f1, f2, knob, plus, minus.
 const char* KeyName(uint8_t key);

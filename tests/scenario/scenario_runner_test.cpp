@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/fsuid.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -184,22 +185,89 @@ TEST_F(ScenarioRunnerTest, OnlyTheFirstOfTwoClicksBeforeAPassIsTaken) {
     EXPECT_EQ(Run({path}), 0) << err_;
 }
 
-TEST_F(ScenarioRunnerTest, StepsThatCannotActWhileOffFailAtTheirLine) {
-    // The loop does not run while off and "&On" discards a clicked key, so a step that
-    // would only do that is a failure, never "ok"; clock events run while off.
+TEST_F(ScenarioRunnerTest, MalformedInputsSayWhatIsWrongOnTheirFirstLine) {
+    // In each first line "@" stands for the file's path and "%" for the test's folder.
     struct Case {
-        const char* text;
-        const char* failure;
-    } const cases[] = {
-        {"expect lamp bright\npass 5\n", ":2: expected the instrument on (\"on\") for pass, found it off"},
-        {"on\npass\noff\npress knob\n", ":4: expected the instrument on (\"on\") for press, found it off"},
-        {"click f1\n", ":1: expected the instrument on (\"on\") for click, found it off"},
+        const char* name;
+        std::string text;
+        int status;
+        const char* first;
+        bool update = false;
     };
+    const std::string longToken(10 * 1024 * 1024, 'x');
+    const Case cases[] = {
+        {"long token", "on\nrpm1 " + longToken + "\n", 2,
+         "@:2: expected a slider value 1..100000, found \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\""},
+        {"terminal escape", "press \x1b[2J\x1b[31mred\n", 2,
+         "@:1: expected a key: f1, f2, knob, plus or minus, found \"\\x1b[2J\\x1b[31mred\"", false},
+        {"NUL byte", std::string("on\nzavo o\0n\n", 11), 2, "@:2: expected \"on\" or \"off\", found \"o\\0n\""},
+        {"not UTF-8, C1 control", "on\nzavo \xff\xc3\xa9\xc2\x9b\xed\xa0\x80\n", 2,
+         "@:2: expected \"on\" or \"off\", found \"\\xff\xc3\xa9\\u009b\\xed\\xa0\\x80\""},
+        {"byte-order mark", "\xef\xbb\xbfrpm1 x\n", 2, "@:1: expected a slider value 1..100000, found \"x\""},
+        {"byte-order mark, fine", "\xef\xbb\xbfon\npass\n", 0, "ok   @ (1 passes)"},
+        {"lone CR", "on\rpass 2\r\rexpect Rpm1 = 1\r", 1, "@:4: expected Rpm1 = 1, found 0"},
+        {"CRLF and LF", "on\r\npass 2\n\r\nexpect Rpm1 = 1\r\n", 1, "@:4: expected Rpm1 = 1, found 0"},
+        {"empty", "", 2, "@:1: expected at least one step, found an empty file"},
+        {"comments only", "\xef\xbb\xbf# nothing yet\n\n   # still nothing\r\n", 2,
+         "@:1: expected at least one step, found only comments and blank lines"},
+        {"leaving the folder", "on\nshot ../x.png\n", 2,
+         "@:2: expected a picture file name inside the scenario's folder (no absolute path, no \"..\" above it), "
+         "found \"../x.png\""},
+        {"absolute picture", "on\npass\ncompare /tmp/golden.png\n", 2,
+         "@:3: expected a golden picture file name inside the scenario's folder (no absolute path, no \"..\" above "
+         "it), found \"/tmp/golden.png\""},
+        {"inside after all", "on\nshot a/../b/./c.png\n", 0, "ok   @ (0 passes)"},
+        {"not a PNG under --update", "on\npass\ncompare notes.png\n", 1,
+         "@:3: expected a PNG file to replace at %/notes.png, found a file that is not a PNG; it is left alone", true},
+        {"hours under passes-per-clock 0", "on\npasses-per-clock 0\nclock 3\nhours 1\n", 2,
+         "@:4: expected passes-per-clock 1 or more for hours, found passes-per-clock 0 (line 2): no pass would count "
+         "the time; use clock N"},
+        {"pass while off", "expect lamp bright\npass 5\n", 2, "@:2: expected the instrument on (\"on\") for pass, found it off"},
+        {"press after off", "on\npass\noff\npress knob\n", 2,
+         "@:4: expected the instrument on (\"on\") for press, found it off"},
+        {"click before on", "click f1\n", 2, "@:1: expected the instrument on (\"on\") for click, found it off"},
+    };
+    Write("notes.png", "shopping list");
     for (const Case& c : cases) {
-        const std::string path = Write("off.scn", c.text);
-        EXPECT_EQ(Run({path}), 1) << c.text;
-        EXPECT_EQ(err_, path + c.failure + "\n") << c.text;
+        const std::string path = Write("case.scn", c.text);
+        std::vector<std::string> args = {path};
+        if (c.update) args.insert(args.begin(), "--update");
+        EXPECT_EQ(Run(args), c.status) << c.name;
+        std::string first = c.first;
+        for (size_t at; (at = first.find('@')) != std::string::npos;) first.replace(at, 1, path);
+        for (size_t at; (at = first.find('%')) != std::string::npos;) first.replace(at, 1, dir_.string());
+        const std::string& shown = c.status == 0 ? out_ : err_;
+        EXPECT_EQ(shown.substr(0, shown.find('\n')), first) << c.name;
     }
+    EXPECT_EQ(Bytes("notes.png"), "shopping list");
+
+    // Files that cannot be read say why, and nothing runs.
+    const std::string good = Write("good.scn", "on\nshot good.png\n");
+    fs::create_directories(dir_ / "folder.scn");
+    const std::string locked = Write("locked.scn", "on\n");
+    fs::permissions(locked, fs::perms::none);
+    struct Unreadable {
+        std::string path;
+        std::string reason;
+    } const unreadable[] = {{(dir_ / "missing.scn").string(), "no such file"},
+                            {(dir_ / "good.scn/x.scn").string(), "no such file"},
+                            {(dir_ / "folder.scn").string(), "is a directory"},
+                            {locked, "permission denied"}};
+    // Root reads any file: it takes the file system view of an ordinary user for this.
+    const bool root = geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(setfsuid(65534), 0);
+    }
+    for (const Unreadable& u : unreadable) {
+        EXPECT_EQ(Run({good, u.path}), 2) << u.path;
+        EXPECT_EQ(err_.substr(0, err_.find('\n')), u.path + ": cannot read the scenario file: " + u.reason);
+    }
+    if (root) setfsuid(0);
+    EXPECT_FALSE(fs::exists(dir_ / "good.png"));
+}
+
+TEST_F(ScenarioRunnerTest, StepsThatCannotActWhileOffFailAtTheirLine) {
+    // Clock events run while off; a step that is nothing but passes cannot act there.
     const std::string clocks = Write("clocks.scn", "clock 20\nexpect SecondTick = 1\nexpect pixel 80 64 black\n"
                                                    "on\npass\noff\nclock 3\nexpect screen RunScreen\n");
     EXPECT_EQ(Run({clocks}), 0) << err_;
@@ -213,7 +281,7 @@ TEST_F(ScenarioRunnerTest, ClockStepsMakeInstrumentTime) {
                                    "clock 10\nexpect BlinkPhase = 0\nclock\nexpect BlinkPhase = 1\n"
                                    "clock 8\nexpect HobbsTickCount = 0\nclock\nexpect HobbsTickCount = 1\n"
                                    "seconds 35\nexpect HobbsTickCount = 0\nexpect HobbsHundredths = 1\n"
-                                   "passes-per-clock 0\nseconds 1\nexpect SecondTick = 1\npass\nexpect SecondTick = 0\n");
+                                   "passes-per-clock 0\nclock 20\nexpect SecondTick = 1\npass\nexpect SecondTick = 0\n");
     EXPECT_EQ(Run({path}), 0) << err_;
     // A whole simulated hour with the Hobbs meter running: 36 ticks make a hundredth.
     const std::string hour = Write("hour.scn", "rpm1 12000\non\npasses-per-clock 1\nhours 1\n"
@@ -225,10 +293,9 @@ TEST_F(ScenarioRunnerTest, ShotsAreSharpBlocksAndTheSameFileGivesTheSameBytes) {
     const std::string path = Write("shot.scn", "rpm1 35400\non\nclock 30\nshot pics/arc.png 3\nshot arc1.png\n");
     ASSERT_EQ(Run({path}), 0) << err_;
     const std::string first = Bytes("pics/arc.png");
-    // Under --out the scenario's folders are kept; a path leaving DIR keeps its name only.
-    ASSERT_EQ(Run({"--out", (dir_ / "out").string(), Write("o.scn", "on\nshot pics/a.png\nshot ../../b.png\n")}), 0);
+    // Under --out the scenario's folders are kept.
+    ASSERT_EQ(Run({"--out", (dir_ / "out").string(), Write("o.scn", "on\nshot pics/a.png\n")}), 0);
     EXPECT_TRUE(fs::exists(dir_ / "out/pics/a.png"));
-    EXPECT_TRUE(fs::exists(dir_ / "out/b.png"));
     ASSERT_EQ(Run({Write("other.scn", "on\npress knob\nshot pics/arc.png 3\n")}), 0);
     ASSERT_NE(Bytes("pics/arc.png"), first);
     ASSERT_EQ(Run({path}), 0) << err_;

@@ -1,0 +1,8 @@
+// Scenario files as the runner finds and reads them on the command line.
+#pragma once
+#include <string>
+#include <vector>
+
+// The whole file; false with reason set ("no such file", "is a directory", "permission
+// denied", or the system's own words) when it cannot be read.
+bool ReadScenarioFile(const std::string& path, std::string& text, std::string& reason);
