@@ -45,7 +45,12 @@ bool WritePng(const std::string& path, const RgbPicture& picture, std::string& e
         error = image.message;
         return false;
     }
+    bytes.resize(size);
+    return WriteWholeFile(path, bytes, error);
+}
 
+bool WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error) {
+    const size_t size = bytes.size();
     std::error_code ec;
     const std::filesystem::path target(path);
     if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);

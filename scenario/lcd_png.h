@@ -1,5 +1,5 @@
 // LCD pictures as PNG files: the buffer in its palette colours, magnified into sharp
-// square blocks, written whole or not at all.
+// square blocks, written whole or not at all (as every file the runner makes).
 #pragma once
 #include <cstdint>
 #include <string>
@@ -22,4 +22,6 @@ RgbPicture Magnify(const RgbPicture& picture, int scale);
 // Writes to a temporary name beside the file, then renames it over the file, so a
 // reader never sees half a picture. Creates missing folders. On failure, error says why.
 bool WritePng(const std::string& path, const RgbPicture& picture, std::string& error);
+// Any file the same way: whole or not at all.
+bool WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error);
 bool ReadPng(const std::string& path, RgbPicture& picture, std::string& error);

@@ -54,7 +54,24 @@ std::string PictureSteps::Output(const std::string& name) const {
 
 bool PictureSteps::Do(const Step& step, std::string& failure) {
     if (step.kind == StepKind::Compare) return Compare(step, failure);
+    if (step.kind == StepKind::Movie) {
+        movie_.emplace(int(step.a));
+        movieName_ = step.text;
+        return true;
+    }
+    if (step.kind == StepKind::EndMovie) {
+        const std::string path = Output(movieName_);
+        std::string error;
+        const bool written = WriteWholeFile(path, movie_->Gif(), error);
+        movie_.reset();
+        if (!written) failure = "cannot write " + path + ": " + error;
+        return written;
+    }
     return Write(Output(step.text), Magnify(LcdPicture(LcdBuffer), int(step.a)), failure);
+}
+
+void PictureSteps::FrameDue(bool clockEvent) {
+    if (movie_) movie_->Take(clockEvent);
 }
 
 bool PictureSteps::WriteGolden(const Step& step, const std::string& golden, int scale, const char* what,

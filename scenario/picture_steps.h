@@ -1,10 +1,12 @@
-// The picture steps shot and compare as every host with files runs them: the LCD as PNG
-// files beside the scenario (or under an output folder), goldens compared pixel by pixel
-// with pictures of the difference on a mismatch.
+// The picture steps shot, compare and movie as every host with files runs them: the LCD as
+// PNG files beside the scenario (or under an output folder), goldens compared pixel by pixel
+// with pictures of the difference on a mismatch, movies as GIF files.
 #pragma once
 #include <iosfwd>
+#include <optional>
 #include <string>
 
+#include "scenario/lcd_movie.h"
 #include "scenario/scenario.h"
 
 class PictureSteps {
@@ -14,9 +16,11 @@ class PictureSteps {
     PictureSteps(const std::string& scenarioPath, bool update, const std::string& outDir, std::ostream& out)
         : scenarioPath_(scenarioPath), update_(update), outDir_(outDir), out_(out) {}
 
-    // A shot or compare step on the LCD as it is; false with failure (the message after
-    // "FILE:LINE: ") when it failed.
+    // A shot, compare, movie or end movie step on the LCD as it is; false with failure (the
+    // message after "FILE:LINE: ") when it failed.
     bool Do(const Step& step, std::string& failure);
+    // A movie under way takes the LCD as a frame (ScenarioHost::FrameDue).
+    void FrameDue(bool clockEvent);
 
   private:
     std::string Beside(const std::string& name) const;
@@ -28,4 +32,6 @@ class PictureSteps {
     bool update_;
     std::string outDir_;
     std::ostream& out_;
+    std::optional<LcdMovie> movie_;
+    std::string movieName_;
 };

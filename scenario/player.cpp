@@ -60,6 +60,7 @@ ScenarioPlayer::Need ScenarioPlayer::Advance() {
                 return Need::Failed;
             }
             passesLeft_ = 0;
+            ClockEventEnded();
         }
         if (clocksLeft_ > 0) {
             if (current_->kind == StepKind::Ramp) host_.SetSlider(int(current_->a), RampValue(*current_, clocksLeft_));
@@ -89,11 +90,23 @@ ScenarioPlayer::Need ScenarioPlayer::Advance() {
     }
 }
 
-void ScenarioPlayer::PassDone() { --passesLeft_; }
+void ScenarioPlayer::PassDone() {
+    if (--passesLeft_ > 0) return;
+    if (clockPasses_) ClockEventEnded();
+    else if (current_ && current_->kind == StepKind::Press) host_.FrameDue(false);
+}
 
 void ScenarioPlayer::ClockDone() {
     --clocksLeft_;
     passesLeft_ = passesPerClock_;
+    clockPasses_ = true;
+    if (passesLeft_ == 0) ClockEventEnded();
+}
+
+void ScenarioPlayer::ClockEventEnded() {
+    if (!clockPasses_) return;
+    clockPasses_ = false;
+    host_.FrameDue(true);
 }
 
 bool ScenarioPlayer::Do(const Step& step) {
@@ -152,6 +165,8 @@ bool ScenarioPlayer::Do(const Step& step) {
         return true;
     case StepKind::Shot:
     case StepKind::Compare:
+    case StepKind::Movie:
+    case StepKind::EndMovie:
     case StepKind::Random: {
         std::string failure;
         if (step.kind == StepKind::Random ? host_.Random(step, failure) : host_.Picture(step, failure)) return true;

@@ -19,11 +19,14 @@ class ScenarioHost {
     virtual void Click(uint8_t key) = 0;  // a front-panel click, under the one-key rule
     virtual bool Running() const = 0;
     virtual bool LampBright() const = 0;
-    // shot and compare; false with failure set when the picture step failed or the host has
-    // no files. The failure is the message after "FILE:LINE: ".
+    // shot, compare, movie and end movie; false with failure set when the picture step
+    // failed or the host has no files. The failure is the message after "FILE:LINE: ".
     virtual bool Picture(const Step& step, std::string& failure) = 0;
     // random SEED PASSES, in hosts that offer it.
     virtual bool Random(const Step& step, std::string& failure) = 0;
+    // The moments a movie takes a frame at: after each clock event with its passes
+    // (clockEvent) and after the pass of each press. Only hosts that make movies care.
+    virtual void FrameDue(bool clockEvent) { (void)clockEvent; }
 };
 
 class ScenarioPlayer {
@@ -53,6 +56,7 @@ class ScenarioPlayer {
 
   private:
     bool Do(const Step& step);  // an instant step; false when it failed
+    void ClockEventEnded();     // the clock event under way and its passes are done
     template <typename T>
     bool Expect(bool met, const std::string& what, const T& found);
 
@@ -63,5 +67,6 @@ class ScenarioPlayer {
     int64_t passesLeft_ = 0;       // of the current step, or of the clock event under way
     int64_t clocksLeft_ = 0;       // of the current step
     int64_t passesPerClock_ = 10;
+    bool clockPasses_ = false;     // passesLeft_ counts a clock event's passes
     std::string failure_;
 };

@@ -14,7 +14,8 @@
 
 namespace {
 
-// The runner's host of a scenario: a headless session as fast as it goes, pictures as PNG files.
+// The runner's host of a scenario: a headless session as fast as it goes, pictures as PNG
+// files and movies as GIF files.
 class Runner : public ScenarioHost {
   public:
     Runner(const Scenario& scenario, const RunOptions& options, std::ostream& out, std::ostream& err)
@@ -54,6 +55,7 @@ class Runner : public ScenarioHost {
     bool LampBright() const override { return session_.LampBright(); }
 
     bool Picture(const Step& step, std::string& failure) override { return pictures_.Do(step, failure); }
+    void FrameDue(bool clockEvent) override { pictures_.FrameDue(clockEvent); }
 
     bool Random(const Step& step, std::string& failure) override {
         return RunRandomSession(session_, uint32_t(step.a), step.b, failure);

@@ -40,6 +40,10 @@ const char ScenarioStepsHelp[] =
     "  compare GOLDEN.png [SCALE]\n"
     "                           the LCD against a golden PNG made by shot (any scale); with\n"
     "                           --update a missing or different golden is written (at SCALE)\n"
+    "  movie FILE.gif [SCALE]   start a looping GIF movie of the LCD (SCALE 1..16): the picture now,\n"
+    "                           then one after every clock event and every press; each is shown\n"
+    "                           for the simulated time until the next (100 ms a clock event)\n"
+    "  end movie                write the movie; it needs a clock event between movie and end movie\n"
     "  random SEED PASSES       a fixed-seed random session of clicks, sliders, the check box,\n"
     "                           clock events, on and off, invariants checked after every pass\n";
 
@@ -193,15 +197,16 @@ class LineParser {
         return 0;
     }
 
-    std::string FileName(const std::string& what) {
+    // A file name ending in extension (".png", ".gif").
+    std::string FileName(const std::string& what, const std::string& extension = ".png") {
         if (failed_) return "";
         if (AtEnd()) {
-            Fail(what + " ending in .png");
+            Fail(what + " ending in " + extension);
             return "";
         }
         const std::string name = tokens_[next_].text;
-        if (name.size() < 5 || Lower(name.substr(name.size() - 4)) != ".png") {
-            Fail(what + " ending in .png");
+        if (name.size() <= extension.size() || Lower(name.substr(name.size() - extension.size())) != extension) {
+            Fail(what + " ending in " + extension);
             return "";
         }
         if (!StaysInside(name)) {
@@ -322,12 +327,12 @@ Step ParseLine(LineParser& p, int line) {
     const std::string word = p.Word();
     static const char* const steps[] = {"on", "off", "rpm1", "rpm2", "zavo", "press", "click", "pass",
                                         "clock", "passes-per-clock", "seconds", "minutes", "hours",
-                                        "expect", "set", "shot", "compare", "random", "ramp"};
+                                        "expect", "set", "shot", "compare", "random", "ramp", "movie", "end"};
     bool known = false;
     for (const char* s : steps) known = known || word == s;
     if (!known) {
         p.Fail("a step (on, off, rpm1, rpm2, zavo, press, click, pass, clock, passes-per-clock, seconds, "
-               "minutes, hours, ramp, expect, set, shot, compare, random)");
+               "minutes, hours, ramp, expect, set, shot, compare, movie, end movie, random)");
         return step;
     }
     p.Skip();
@@ -378,6 +383,13 @@ Step ParseLine(LineParser& p, int line) {
         step.kind = word == "shot" ? StepKind::Shot : StepKind::Compare;
         step.text = p.FileName(word == "shot" ? "a picture file name" : "a golden picture file name");
         step.a = p.OptionalNumber(word == "shot" ? 1 : 0, 1, 16, "a scale");
+    } else if (word == "movie") {
+        step.kind = StepKind::Movie;
+        step.text = p.FileName("a movie file name", ".gif");
+        step.a = p.OptionalNumber(1, 1, 16, "a scale");
+    } else if (word == "end") {
+        step.kind = StepKind::EndMovie;
+        p.Choice({"movie"}, "\"movie\"");
     } else {
         step.kind = StepKind::Random;
         step.a = p.Number(0, 4294967295LL, "a seed");
@@ -385,6 +397,35 @@ Step ParseLine(LineParser& p, int line) {
     }
     p.End();
     return step;
+}
+
+bool TakesClockEvents(StepKind kind) {
+    return kind == StepKind::Clock || kind == StepKind::Ramp || kind == StepKind::Seconds ||
+           kind == StepKind::Minutes || kind == StepKind::Hours;
+}
+
+// Movies do not nest, each one ends within its file, and each lasts at least one clock
+// event: its time is made of them.
+void CheckMovies(const Scenario& scenario, std::vector<std::string>& errors) {
+    const auto error = [&](const Step& step, const std::string& message) {
+        errors.push_back(scenario.path + ":" + std::to_string(step.line) + ": " + message);
+    };
+    const Step* open = nullptr;
+    bool clocked = false;
+    for (const Step& step : scenario.steps) {
+        if (step.kind == StepKind::Movie) {
+            if (open) error(step, "expected \"end movie\" before another movie, found \"movie\"");
+            else open = &step, clocked = false;
+        } else if (step.kind == StepKind::EndMovie) {
+            if (!open) error(step, "expected \"movie FILE.gif\" before \"end movie\", found no movie under way");
+            else if (!clocked)
+                error(step, "expected a clock, ramp, seconds, minutes or hours step in the movie, found none");
+            open = nullptr;
+        } else {
+            clocked = clocked || TakesClockEvents(step.kind);
+        }
+    }
+    if (open) error(*open, "expected \"end movie\" for this movie, found the end of the file");
 }
 
 }  // namespace
@@ -487,5 +528,6 @@ Scenario ParseScenario(const std::string& path, const std::string& text, std::ve
                          (text.find_first_not_of(" \t\r\n", bom ? Bom.size() : 0) == std::string::npos
                               ? "an empty file"
                               : "only comments and blank lines"));
+    CheckMovies(scenario, errors);
     return scenario;
 }

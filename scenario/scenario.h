@@ -8,7 +8,7 @@
 
 enum class StepKind : uint8_t {
     On, Off, Rpm1, Rpm2, Zavo, Press, Click, Pass, Clock, PassesPerClock, Seconds, Minutes, Hours,
-    ExpectLamp, ExpectScreen, ExpectValue, ExpectPixel, ExpectLcd, Set, Shot, Compare, Random, Ramp,
+    ExpectLamp, ExpectScreen, ExpectValue, ExpectPixel, ExpectLcd, Set, Shot, Compare, Random, Ramp, Movie, EndMovie,
 };
 
 struct Step {

@@ -1,3 +1,4 @@
+#include <gif_lib.h>
 #include <gtest/gtest.h>
 #include <sys/fsuid.h>
 #include <unistd.h>
@@ -94,6 +95,13 @@ TEST_F(ScenarioRunnerTest, MalformedLinesAreReportedWithFileAndLineAndNothingRun
         {"ramp rpm1 1 2", "expected a number of clock events 1..1000000, found the end of the line"},
         {"ramp rpm1 1 2 0", "expected a number of clock events 1..1000000, found \"0\""},
         {"ramp rpm1 1 2 3 4", "expected the end of the line, found \"4\""},
+        {"movie a.png", "expected a movie file name ending in .gif, found \"a.png\""},
+        {"movie a.gif 17", "expected a scale 1..16, found \"17\""},
+        {"movie", "expected a movie file name ending in .gif, found the end of the line"},
+        {"end", "expected \"movie\", found the end of the line"},
+        {"end shot", "expected \"movie\", found \"shot\""},
+        {"end movie", "expected \"movie FILE.gif\" before \"end movie\", found no movie under way"},
+        {"movie a.gif", "expected \"end movie\" for this movie, found the end of the file"},
         {"expect Channel1.Label = \"ENGINE", "expected a closing '\"', found the end of the line"},
     };
     for (const Case& c : cases) {
@@ -318,6 +326,123 @@ TEST_F(ScenarioRunnerTest, ShotsAreSharpBlocksAndTheSameFileGivesTheSameBytes) {
     // A golden at any scale compares against the LCD.
     EXPECT_EQ(Run({Write("cmp.scn", "rpm1 35400\non\nclock 30\ncompare pics/arc.png\ncompare arc1.png\n")}), 0)
         << err_;
+}
+
+// A GIF movie as a viewer shows it: each frame drawn over the ones before, as RGB.
+struct ShownGif {
+    bool loops = false;
+    std::vector<RgbPicture> frames;
+    std::vector<int> hundredths;
+    std::vector<int> areas;  // pixels each frame stores
+};
+
+ShownGif DecodeGif(const std::string& path) {
+    ShownGif shown;
+    int error = 0;
+    GifFileType* gif = DGifOpenFileName(path.c_str(), &error);
+    if (!gif) return shown;
+    if (DGifSlurp(gif) == GIF_OK) {
+        const ColorMapObject* map = gif->SColorMap;
+        RgbPicture canvas{gif->SWidth, gif->SHeight, std::vector<uint8_t>(size_t(gif->SWidth) * gif->SHeight * 3)};
+        for (int i = 0; i < gif->ImageCount; ++i) {
+            const SavedImage& image = gif->SavedImages[i];
+            for (int e = 0; e < image.ExtensionBlockCount; ++e)
+                if (image.ExtensionBlocks[e].Function == APPLICATION_EXT_FUNC_CODE &&
+                    std::string(reinterpret_cast<char*>(image.ExtensionBlocks[e].Bytes), 11) == "NETSCAPE2.0")
+                    shown.loops = true;
+            GraphicsControlBlock control{};
+            DGifSavedExtensionToGCB(gif, i, &control);
+            const GifImageDesc& d = image.ImageDesc;
+            for (int y = 0; y < d.Height; ++y)
+                for (int x = 0; x < d.Width; ++x) {
+                    const int index = image.RasterBits[y * d.Width + x];
+                    if (index == control.TransparentColor) continue;
+                    uint8_t* p = canvas.At(d.Left + x, d.Top + y);
+                    p[0] = map->Colors[index].Red, p[1] = map->Colors[index].Green, p[2] = map->Colors[index].Blue;
+                }
+            shown.frames.push_back(canvas);
+            shown.hundredths.push_back(control.DelayTime);
+            shown.areas.push_back(d.Width * d.Height);
+        }
+    }
+    DGifCloseFile(gif, &error);
+    return shown;
+}
+
+TEST_F(ScenarioRunnerTest, AMovieOfTheBlinkingAlarmStartsWithTheShotAndLastsTheSimulatedTime) {
+    // The red box turns on and off every 11th clock event: 33 events make three frames of
+    // 1.1 s, the picture after the last event being where the loop starts again.
+    const std::string path = Write("blink.scn",
+                                   "rpm1 35400\non\npass 2\nshot start.png 2\nmovie films/blink.gif 2\n"
+                                   "clock 33\nend movie\nshot end.png 2\n");
+    ASSERT_EQ(Run({path}), 0) << err_;
+    const std::string bytes = Bytes("films/blink.gif");
+    ASSERT_EQ(Run({path}), 0) << err_;
+    EXPECT_EQ(Bytes("films/blink.gif"), bytes);
+
+    const ShownGif movie = DecodeGif((dir_ / "films/blink.gif").string());
+    ASSERT_EQ(movie.frames.size(), 3u);
+    EXPECT_TRUE(movie.loops);
+    EXPECT_EQ(movie.hundredths, (std::vector<int>{110, 110, 110}));
+    RgbPicture start, end;
+    std::string error;
+    ASSERT_TRUE(ReadPng((dir_ / "start.png").string(), start, error)) << error;
+    ASSERT_TRUE(ReadPng((dir_ / "end.png").string(), end, error)) << error;
+    EXPECT_EQ(movie.frames[0].rgb, start.rgb);
+    EXPECT_NE(movie.frames[1].rgb, start.rgb);
+    EXPECT_EQ(movie.frames[2].rgb, start.rgb);
+    EXPECT_NE(end.rgb, start.rgb);  // the 33rd event's picture: the box lit again
+    EXPECT_EQ(movie.areas[0], 320 * 256);
+    EXPECT_LT(movie.areas[1], 320 * 256 / 4);  // only the readout's box changes
+    EXPECT_LT(bytes.size(), 30000u);
+}
+
+TEST_F(ScenarioRunnerTest, PressesShareTheirClockEventsSlotAndIdenticalFramesMerge) {
+    // The press's pass draws the timers page that a plus clicked before asked for, then
+    // reads its minus; the next pass is back on the gauge. Two clock events: 200 ms.
+    const std::string path = Write("press.scn",
+                                   "on\npass\nmovie press.gif\nclock\nclick plus\npass\npress minus\n"
+                                   "expect RunPage = 0\npass\nclock\nend movie\n");
+    ASSERT_EQ(Run({path}), 0) << err_;
+    const ShownGif movie = DecodeGif((dir_ / "press.gif").string());
+    ASSERT_EQ(movie.frames.size(), 2u);
+    EXPECT_EQ(movie.hundredths, (std::vector<int>{15, 5}));
+    EXPECT_NE(movie.frames[0].rgb, movie.frames[1].rgb);
+    EXPECT_EQ(movie.frames[0].width, 160);
+
+    // Six presses of plus in one slot: seven pictures share its ten hundredths (2, 2, 2, 1,
+    // 1, 1, 1), showing the gauge twice, the timers page, then the last page four times.
+    std::string presses = "on\npass\nmovie many.gif\n";
+    for (int i = 0; i < 6; ++i) presses += "press plus\n";
+    presses += "clock\nend movie\n";
+    ASSERT_EQ(Run({Write("many.scn", presses)}), 0) << err_;
+    const ShownGif many = DecodeGif((dir_ / "many.gif").string());
+    EXPECT_EQ(many.hundredths, (std::vector<int>{4, 2, 4}));
+}
+
+TEST_F(ScenarioRunnerTest, AMovieIsWrittenWholeOrNotAtAllAndNeedsClockEvents) {
+    // A scenario that fails inside its movie leaves no movie behind.
+    EXPECT_EQ(Run({Write("fail.scn", "on\nmovie gone.gif\nclock 3\nexpect Rpm1 = 7\nend movie\n")}), 1);
+    EXPECT_FALSE(fs::exists(dir_ / "gone.gif"));
+    Write("blocker", "a file where a folder should be");
+    EXPECT_EQ(Run({Write("block.scn", "on\nmovie blocker/m.gif\nclock\nend movie\n")}), 1);
+    EXPECT_NE(err_.find("block.scn:4: cannot write"), std::string::npos) << err_;
+
+    struct Case {
+        const char* text;
+        const char* error;
+    } const cases[] = {
+        {"on\nmovie a.gif\npass 5\npress f1\nend movie\n",
+         ":5: expected a clock, ramp, seconds, minutes or hours step in the movie, found none"},
+        {"on\nmovie a.gif\nclock\nmovie b.gif\nend movie\n", ":4: expected \"end movie\" before another movie"},
+        {"on\nmovie a.gif\nclock\nend movie\nend movie\n", ":5: expected \"movie FILE.gif\" before \"end movie\""},
+    };
+    for (const Case& c : cases) {
+        const std::string bad = Write("bad.scn", c.text);
+        EXPECT_EQ(Run({bad}), 2) << c.text;
+        EXPECT_NE(err_.find(bad + c.error), std::string::npos) << c.text << err_;
+        EXPECT_FALSE(fs::exists(dir_ / "a.gif"));
+    }
 }
 
 TEST_F(ScenarioRunnerTest, AGoldenMismatchWritesThreePicturesAndUpdateRewritesIt) {
