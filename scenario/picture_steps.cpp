@@ -17,21 +17,22 @@ constexpr int DiffMagnification = 4;
 std::string PixelsWord(int64_t n) { return std::to_string(n) + (n == 1 ? " pixel" : " pixels"); }
 
 // Pictures replace only pictures: a file of another kind under a .png name is left alone.
-bool Replaceable(const std::string& path, std::string& failure) {
+// kind: "PNG" or "GIF", the files' first bytes telling them apart.
+bool Replaceable(const std::string& path, const std::string& kind, std::string& failure) {
     std::error_code error;
     if (!fs::exists(path, error)) return true;
-    static const char signature[] = "\x89PNG\r\n\x1a\n";
-    char head[8] = {};
+    const std::string signature = kind == "PNG" ? std::string("\x89PNG\r\n\x1a\n") : std::string("GIF89a");
+    std::string head(signature.size(), '\0');
     std::ifstream file(path, std::ios::binary);
-    if (fs::is_regular_file(path, error) && file.read(head, sizeof head) && std::equal(head, head + 8, signature))
+    if (fs::is_regular_file(path, error) && file.read(head.data(), std::streamsize(head.size())) && head == signature)
         return true;
-    failure = "expected a PNG file to replace at " + path + ", found " +
-              (fs::is_directory(path, error) ? "a folder" : "a file that is not a PNG") + "; it is left alone";
+    failure = "expected a " + kind + " file to replace at " + path + ", found " +
+              (fs::is_directory(path, error) ? "a folder" : "a file that is not a " + kind) + "; it is left alone";
     return false;
 }
 
 bool Write(const std::string& path, const RgbPicture& picture, std::string& failure) {
-    if (!Replaceable(path, failure)) return false;
+    if (!Replaceable(path, "PNG", failure)) return false;
     std::string error;
     if (WritePng(path, picture, error)) return true;
     failure = "cannot write " + path + ": " + error;
@@ -62,9 +63,9 @@ bool PictureSteps::Do(const Step& step, std::string& failure) {
     if (step.kind == StepKind::EndMovie) {
         const std::string path = Output(movieName_);
         std::string error;
-        const bool written = WriteWholeFile(path, movie_->Gif(), error);
+        const bool written = Replaceable(path, "GIF", failure) && WriteWholeFile(path, movie_->Gif(), error);
         movie_.reset();
-        if (!written) failure = "cannot write " + path + ": " + error;
+        if (!written && failure.empty()) failure = "cannot write " + path + ": " + error;
         return written;
     }
     return Write(Output(step.text), Magnify(LcdPicture(LcdBuffer), int(step.a)), failure);

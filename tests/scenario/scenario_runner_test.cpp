@@ -427,6 +427,10 @@ TEST_F(ScenarioRunnerTest, AMovieIsWrittenWholeOrNotAtAllAndNeedsClockEvents) {
     Write("blocker", "a file where a folder should be");
     EXPECT_EQ(Run({Write("block.scn", "on\nmovie blocker/m.gif\nclock\nend movie\n")}), 1);
     EXPECT_NE(err_.find("block.scn:4: cannot write"), std::string::npos) << err_;
+    Write("notes.gif", "not a movie");
+    EXPECT_EQ(Run({Write("notes.scn", "on\nmovie notes.gif\nclock\nend movie\n")}), 1);
+    EXPECT_NE(err_.find("notes.scn:4: expected a GIF file to replace"), std::string::npos) << err_;
+    EXPECT_EQ(Bytes("notes.gif"), "not a movie");
 
     struct Case {
         const char* text;
