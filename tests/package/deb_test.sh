@@ -36,6 +36,7 @@ for file in usr/bin/qtr5-simulator usr/bin/qtr5-scenario usr/share/applications/
     usr/share/icons/hicolor/{48x48,128x128,256x256}/apps/qtr5-simulator.png \
     usr/share/icons/hicolor/scalable/apps/qtr5-simulator.svg \
     usr/share/man/man1/{qtr5-simulator,qtr5-scenario}.1.gz \
+    usr/share/doc/qtr5-simulator/{copyright,changelog.gz} \
     usr/share/qtr5-simulator/web/{index.html,page.js,page.css,face.svg,qtr5.js,qtr5.wasm}; do
     expect "package holds /$file" "$(has "$contents" "^\./$file$")" yes
 done
@@ -43,6 +44,13 @@ expect "files outside /usr" "$(grep -Ev '^\./(usr/.*)?$' <<<"$contents" | tr '\n
 
 root=$scratch/root
 dpkg -x "$deb" "$root"
+doc=$root/usr/share/doc/qtr5-simulator
+expect "the changelog's newest version" "$(dpkg-parsechangelog -l "$doc/changelog.gz" -S Version 2>&1)" "$version"
+expect "the copyright file's licences" "$(sed -n 's/^License: //p' "$doc/copyright" | sort -u | tr '\n' ' ')" \
+    "Bitstream-Vera Expat OFL-1.1 "
+expect "the copyright file's holder" "$(sed -n 's/^Copyright: //p' "$doc/copyright" | head -1)" \
+    "$(sed -n 's/^Copyright (c) //p' "$(dirname "$0")/../../LICENSE")"
+
 entry=$root/usr/share/applications/qtr5-simulator.desktop
 expect "desktop-file-validate on the entry" "$(desktop-file-validate "$entry" >/dev/null && echo valid || echo invalid)" valid
 expect "the entry's name" "$(sed -n 's/^Name=//p' "$entry")" "Tuvo QTR-5 Simulator"
