@@ -1,31 +1,9 @@
 // The page's host: wires the face's keys and knob, the buttons, the sliders, the
 // ZAVO box, the lamp and the timers to the instrument compiled to WebAssembly
 // (qtr5.js), the way the desktop window wires its controls.
-'use strict';
-
-// Left, top, width, height in the desktop window's pixels; the page scales them all alike.
-const Layout = {
-  Image1: [0, 0, 241, 249],
-  Panel1: [40, 57, 163, 129],
-  Image2: [52, 192, 33, 33],
-  Image8: [100, 196, 41, 41],
-  Image3: [154, 192, 33, 33],
-  Button3: [64, 232, 33, 25],
-  Button4: [144, 232, 33, 25],
-  Shape1: [8, 264, 33, 33],
-  Button1: [64, 272, 75, 25],
-  Button2: [160, 272, 75, 25],
-  Label55: [256, 8, 46, 17],
-  Label57: [304, 8, 46, 17],
-  ScrollBar29: [352, 8, 137, 17],
-  Label53: [256, 32, 46, 17],
-  Label60: [304, 32, 46, 17],
-  ScrollBar30: [352, 32, 137, 17],
-  CheckBox1: [256, 72, 97, 17],
-};
-const WindowSize = [503, 310];  // the desktop client area less its empty status bar
-const ControlFontPixels = 11;
-const KnobFontPixels = 16;
+import { $ } from './dom.js';
+import { layOut } from './layout.js';
+import { lcdBlock, lcdPicture, showPicture } from './lcd.js';
 
 const KeyF1 = 1, KeyF2 = 2, KeyPush = 3, KeyPlus = 4, KeyMinus = 5;
 const KeyboardKeys = {
@@ -37,46 +15,10 @@ const SliderMin = 1, SliderMax = 100000;
 const WheelStepPixels = 50;  // a finer wheel or touchpad adds up to a step
 const PressedLookMs = 120;
 
-const $ = (id) => document.getElementById(id);
 const Sliders = {
   1: { slider: $('ScrollBar29'), value: $('Label57') },
   2: { slider: $('ScrollBar30'), value: $('Label60') },
 };
-
-// The LCD is shown at a whole number of device pixels per LCD pixel, and the rest of
-// the window at the same scale, so the picture stays sharp on any screen density.
-function layOut() {
-  const ratio = window.devicePixelRatio || 1;
-  const fit = Math.min(innerWidth / WindowSize[0], innerHeight / WindowSize[1]) * 0.95;
-  const lcdScale = Math.max(1, Math.floor(fit * ratio));
-  const s = lcdScale / ratio;  // CSS pixels per window pixel
-  const px = (v) => `${v * s}px`;
-  const snap = (v) => `${Math.round(Math.max(0, v) * ratio) / ratio}px`;
-  const win = $('window');
-  win.style.left = snap((innerWidth - WindowSize[0] * s) / 2);
-  win.style.top = snap((innerHeight - WindowSize[1] * s) / 2);
-  win.style.width = px(WindowSize[0]);
-  win.style.height = px(WindowSize[1]);
-  win.style.fontSize = px(ControlFontPixels);
-  for (const [id, [left, top, width, height]] of Object.entries(Layout)) {
-    const style = $(id).style;
-    style.left = px(left);
-    style.top = px(top);
-    style.width = px(width);
-    style.height = px(height);
-  }
-  for (const id of ['Button3', 'Button4']) $(id).style.fontSize = px(KnobFontPixels);
-  // LCD pixel (x, y) on panel column x, row y + 1.
-  const lcd = $('Lcd').style;
-  lcd.top = px(1);
-  lcd.width = px(160);
-  lcd.height = px(128);
-  if (ratio !== watchedRatio) {  // browser zoom or another screen
-    watchedRatio = ratio;
-    matchMedia(`(resolution: ${ratio}dppx)`).addEventListener('change', layOut, { once: true });
-  }
-}
-let watchedRatio = 0;
 
 function flash(element) {
   element.classList.add('pressed');
@@ -99,15 +41,14 @@ function sliderNumber(text) {
 }
 
 function start(instrument) {
-  const lcd = $('Lcd').getContext('2d');
   // The glue keeps the converted picture at a fixed place; the memory never grows.
   const picture = new ImageData(
     new Uint8ClampedArray(instrument.HEAPU8.buffer, instrument._WebPicture(), 160 * 128 * 4), 160, 128);
   const lamp = $('Shape1');
   let running = false;
 
-  // For tests and embedding pages: a clock they drive, and what has been shown.
-  const page = { passes: 0, firstPicture: null, clock(events = 1) {
+  // For tests and embedding pages: a clock they drive, and what has been shown and how.
+  const page = { passes: 0, firstPicture: null, lcdPicture, lcdBlock, clock(events = 1) {
     for (let i = 0; i < events; ++i) instrument._WebClockStep();
   } };
 
@@ -116,7 +57,7 @@ function start(instrument) {
       running = false;  // the last picture stays
       return;
     }
-    lcd.putImageData(picture, 0, 0);
+    showPicture(picture);
     lamp.style.background = instrument._WebLampBright() ? LampBright : LampDark;
     if (page.firstPicture === null) page.firstPicture = performance.now();
     ++page.passes;
@@ -185,12 +126,13 @@ function start(instrument) {
     });
   }
 
-  // The instrument's keys from the keyboard, as in the desktop window: keys typed while
-  // a value field or a slider has the focus stay there. Enter pushes the knob even when
-  // a button has the focus: a button is pressed with Space.
+  // The instrument's keys from the keyboard: keys typed while a value field or a slider
+  // has the focus stay there; Enter and Space on a focused button press that button, as
+  // on any web page; Enter anywhere else pushes the knob.
   document.addEventListener('keydown', (e) => {
     if (e.ctrlKey || e.altKey || e.metaKey) return;
     if (e.target instanceof HTMLInputElement && e.target.type !== 'checkbox') return;
+    if (e.target instanceof HTMLButtonElement && (e.key === 'Enter' || e.key === ' ')) return;
     const key = KeyboardKeys[e.key];
     if (!key) return;
     e.preventDefault();

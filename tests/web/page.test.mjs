@@ -3,23 +3,15 @@
 import assert from 'node:assert/strict';
 import { writeFileSync, mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import {
-  canvasPicture, decodePng, launchBrowser, litPixels, nativePicture, openPage, passes, pictureDifference, servePage,
+  canvasPicture, lcdOnScreen, litPixels, nativePicture, passes, pictureDifference, pageSession,
 } from './support.mjs';
 
 const LampBright = 'rgb(255, 0, 0)';
 const LampDark = 'rgb(128, 0, 0)';
 
-let server, browser;
-before(async () => {
-  server = await servePage();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+const open = pageSession();
 
 async function enterValue(page, field, text) {
   await page.click(`#${field}`);
@@ -59,10 +51,11 @@ const SameSteps = [
     scenario: ['rpm1 35400', 'on', 'pass 3', 'clock 11', 'press f1', 'pass 2'],
   },
   {
-    name: 'menus by mouse, keyboard and wheel; Enter pushes the knob although On has the focus',
+    name: 'menus by mouse, keyboard and wheel; Enter on the face pushes the knob',
     url: '',
     page: [mouse('Button1'), settle, mouse('Image8'), keyboard('ArrowDown'), keyboard('-'), wheel(120), wheel(-120),
-      keyboard('ArrowUp'), mouse('Button4'), mouse('Button3'), keyboard('Enter')],
+      keyboard('ArrowUp'), mouse('Button4'), mouse('Button3'), (page) => page.click('#Image1', { position: { x: 5, y: 5 } }),
+      keyboard('Enter')],
     scenario: ['on', 'pass', 'press knob', 'press minus', 'press minus', 'press minus', 'press plus', 'press plus',
       'press minus', 'press plus', 'press knob', 'pass 2'],
   },
@@ -102,7 +95,7 @@ const SameSteps = [
 describe('the LCD canvas equals the native core after the same steps', () => {
   for (const steps of SameSteps) {
     test(steps.name, async () => {
-      const page = await openPage(browser, server.url + steps.url);
+      const page = await open(steps.url);
       for (const step of steps.page) await step(page);
       const shown = await canvasPicture(page);
       assert.ok(litPixels(shown) > 500, 'the LCD shows a picture');
@@ -114,7 +107,7 @@ describe('the LCD canvas equals the native core after the same steps', () => {
 });
 
 test('the lamp: bright red at first, by the alarm rule while running, kept after Off', async () => {
-  const page = await openPage(browser, `${server.url}?rpm1=35400`);
+  const page = await open('?rpm1=35400');
   const lamp = () => page.$eval('#Shape1', (e) => getComputedStyle(e).backgroundColor);
   assert.equal(await lamp(), LampBright);
   await mouse('Button1')(page);
@@ -132,7 +125,7 @@ test('the lamp: bright red at first, by the alarm rule while running, kept after
 });
 
 test('Off stops the passes and leaves the last picture; On runs again', async () => {
-  const page = await openPage(browser, `${server.url}?on&rpm1=35400`);
+  const page = await open('?on&rpm1=35400');
   await settle(page);
   await page.click('#Button2');
   await page.waitForTimeout(100);
@@ -148,7 +141,7 @@ test('Off stops the passes and leaves the last picture; On runs again', async ()
 });
 
 test('URL parameters: good values are taken, bad ones ignored with a console message', async () => {
-  const good = await openPage(browser, `${server.url}?on&rpm1=35400&rpm2=100000&zavo=1`);
+  const good = await open('?on&rpm1=35400&rpm2=100000&zavo=1');
   await settle(good);
   assert.equal(await good.inputValue('#Label57'), '35400');
   assert.equal(await good.inputValue('#ScrollBar29'), '35400');
@@ -157,7 +150,7 @@ test('URL parameters: good values are taken, bad ones ignored with a console mes
   assert.deepEqual(good.warnings, []);
   await good.close();
 
-  const bad = await openPage(browser, `${server.url}?on=yes&rpm1=0&rpm2=12a&zavo=2&size=3`);
+  const bad = await open('?on=yes&rpm1=0&rpm2=12a&zavo=2&size=3');
   await bad.waitForTimeout(200);
   for (const name of ['on=yes', 'rpm1=0', 'rpm2=12a', 'zavo=2', 'size=3'])
     assert.ok(bad.warnings.some((w) => w.includes(name)), `a message about ${name}`);
@@ -170,7 +163,7 @@ test('URL parameters: good values are taken, bad ones ignored with a console mes
 });
 
 test('exact entry refuses anything but a whole number 1..100000, visibly, and keeps the slider', async () => {
-  const page = await openPage(browser, `${server.url}?on&rpm2=777`);
+  const page = await open('?on&rpm2=777');
   const refused = () => page.$eval('#Label60', (e) => e.classList.contains('refused') && e.getAttribute('aria-invalid') === 'true'
     && e.title.includes('1 to 100000'));
   for (const text of ['0', '100001', '12a', '', '-5', '1e3', '3.5', ' ']) {
@@ -192,26 +185,13 @@ test('exact entry refuses anything but a whole number 1..100000, visibly, and ke
   await page.close();
 });
 
-// Every LCD pixel must be a whole square block of screen pixels of its own colour.
 for (const scale of [1, 1.5, 2]) {
   test(`sharp square LCD pixels at a device pixel ratio of ${scale}`, async () => {
-    const page = await openPage(browser, `${server.url}?on&rpm1=35400`, { scale });
+    const page = await open('?on&rpm1=35400', { scale });
     await settle(page);
     await page.click('#Button2');
     await page.waitForTimeout(100);
-    const box = await page.locator('#Lcd').boundingBox();
-    const block = Math.round((box.width * scale) / 160);
-    assert.equal(box.width * scale, 160 * block, 'a whole number of device pixels per LCD pixel');
-    const shot = await decodePng(page, await page.screenshot({ clip: box }));
-    assert.equal(shot.width, 160 * block);
-    const lcd = await canvasPicture(page);
-    let wrong = 0;
-    for (let y = 0; y < shot.height; ++y) {
-      for (let x = 0; x < shot.width; ++x) {
-        const s = 4 * (y * shot.width + x), l = 4 * (Math.floor(y / block) * 160 + Math.floor(x / block));
-        if (shot.data[s] !== lcd[l] || shot.data[s + 1] !== lcd[l + 1] || shot.data[s + 2] !== lcd[l + 2]) ++wrong;
-      }
-    }
+    const { block, wrong } = await lcdOnScreen(page, scale);
     assert.equal(wrong, 0, `screen pixels unlike their LCD pixel (block ${block})`);
     await page.close();
   });
@@ -219,7 +199,7 @@ for (const scale of [1, 1.5, 2]) {
 
 test('the page as a person sees it, and the time to the first picture', async (t) => {
   const start = Date.now();
-  const page = await openPage(browser, `${server.url}?on&rpm1=35400&rpm2=20000`, { realClock: true });
+  const page = await open('?on&rpm1=35400&rpm2=20000', { realClock: true });
   await page.waitForFunction(() => window.qtr5.firstPicture !== null);
   const firstPicture = await page.evaluate(() => window.qtr5.firstPicture);
   t.diagnostic(`first picture ${firstPicture.toFixed(0)} ms after navigation start (${Date.now() - start} ms in the test)`);

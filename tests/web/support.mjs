@@ -5,6 +5,7 @@ import { spawn, execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
+import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 
 export const LcdWidth = 160;
@@ -61,6 +62,21 @@ export async function openPage(browser, url, { realClock = false, scale = 1, vie
   return page;
 }
 
+// The page served and the browser started once for a test file: gives open(query,
+// options), which opens a page of the simulator at the page's address plus query.
+export function pageSession() {
+  let server, browser;
+  before(async () => {
+    server = await servePage();
+    browser = await launchBrowser();
+  });
+  after(async () => {
+    await browser?.close();
+    server?.stop();
+  });
+  return (query = '', options = {}) => openPage(browser, server.url + query, options);
+}
+
 // Waits until the loop has run at least this many more passes, so a key clicked
 // before has been read by the screen and the picture shows the result.
 export async function passes(page, count = 3) {
@@ -79,7 +95,7 @@ function pageBytes(page, script, argument) {
 }
 
 export async function canvasPicture(page) {
-  const picture = await pageBytes(page, () => document.getElementById('Lcd').getContext('2d').getImageData(0, 0, 160, 128));
+  const picture = await pageBytes(page, () => window.qtr5.lcdPicture());
   return picture.data;
 }
 
@@ -131,4 +147,33 @@ export function litPixels(picture) {
   let lit = 0;
   for (let i = 0; i < picture.length; i += 4) if (picture[i] || picture[i + 1] || picture[i + 2]) ++lit;
   return lit;
+}
+
+// The LCD as the screen shows it: every LCD pixel must be a whole square block of device
+// pixels of its own colour, from the LCD canvas's top left corner. Gives the block size
+// and how many device pixels are wrong.
+// The browser keeps positions in fractions of a pixel, so the shot is taken from a corner
+// on a whole device pixel a little outside the LCD, and the LCD found in it.
+export async function lcdOnScreen(page, scale) {
+  const box = await page.locator('#Lcd').boundingBox();
+  const block = await page.evaluate(() => window.qtr5.lcdBlock());
+  const corner = (v) => {
+    let c = Math.max(0, Math.floor(v) - 1);
+    while ((c * scale) % 1 !== 0) --c;
+    return c;
+  };
+  const clip = { x: corner(box.x), y: corner(box.y) };
+  clip.width = Math.ceil(box.x + box.width - clip.x) + 2;
+  clip.height = Math.ceil(box.y + box.height - clip.y) + 2;
+  const shot = await decodePng(page, await page.screenshot({ clip }));
+  const left = Math.round((box.x - clip.x) * scale), top = Math.round((box.y - clip.y) * scale);
+  const lcd = await canvasPicture(page);
+  let wrong = 0;
+  for (let y = 0; y < LcdHeight * block; ++y) {
+    for (let x = 0; x < LcdWidth * block; ++x) {
+      const s = 4 * ((top + y) * shot.width + left + x), l = 4 * (Math.floor(y / block) * LcdWidth + Math.floor(x / block));
+      if (shot.data[s] !== lcd[l] || shot.data[s + 1] !== lcd[l + 1] || shot.data[s + 2] !== lcd[l + 2]) ++wrong;
+    }
+  }
+  return { block, wrong };
 }
