@@ -28,7 +28,6 @@ int32_t RampValue(const Step& ramp, int64_t clocksLeft) {
     return int32_t(ramp.b + offset);
 }
 
-std::string Found(int64_t value) { return std::to_string(value); }
 std::string Found(const std::string& value) { return value; }
 
 }  // namespace
@@ -61,6 +60,13 @@ ScenarioPlayer::Need ScenarioPlayer::Advance() {
             }
             passesLeft_ = 0;
             ClockEventEnded();
+        }
+        if (pressesLeft_ > 0) {
+            // press K N: the next click, after the pass that took the last one.
+            --pressesLeft_;
+            host_.Click(uint8_t(current_->a));
+            passesLeft_ = 1;
+            continue;
         }
         if (clocksLeft_ > 0) {
             if (current_->kind == StepKind::Ramp) host_.SetSlider(int(current_->a), RampValue(*current_, clocksLeft_));
@@ -123,7 +129,10 @@ bool ScenarioPlayer::Do(const Step& step) {
             return false;
         }
         host_.Click(uint8_t(step.a));
-        if (step.kind == StepKind::Press) passesLeft_ = 1;
+        if (step.kind == StepKind::Press) {
+            passesLeft_ = 1;
+            pressesLeft_ = step.b - 1;
+        }
         return true;
     }
     case StepKind::PassesPerClock: passesPerClock_ = step.a; return true;
@@ -146,7 +155,7 @@ bool ScenarioPlayer::Do(const Step& step) {
             const std::string shown = v.Text().substr(0, step.text.size());
             return Expect(shown == step.text, std::string(v.name) + " = \"" + step.text + "\"", "\"" + shown + "\"");
         }
-        return Expect(v.Number() == step.a, std::string(v.name) + " = " + std::to_string(step.a), v.Number());
+        return Expect(v.Number() == step.a, std::string(v.name) + " = " + v.Shown(step.a), v.Shown(v.Number()));
     }
     case StepKind::ExpectPixel: {
         const int shown = LcdBuffer[step.b * LcdWidth + step.a];

@@ -66,6 +66,7 @@ class ScenarioPlayer {
     const Step* current_ = nullptr;
     int64_t passesLeft_ = 0;       // of the current step, or of the clock event under way
     int64_t clocksLeft_ = 0;       // of the current step
+    int64_t pressesLeft_ = 0;      // of press K N, after the one under way
     int64_t passesPerClock_ = 10;
     bool clockPasses_ = false;     // passesLeft_ counts a clock event's passes
     std::string failure_;

@@ -80,6 +80,8 @@ void Usage(std::ostream& out) {
            "  -u, --update     write missing or different golden pictures instead of failing\n"
            "  -o, --out DIR    write shots and diff pictures into DIR\n"
            "  -h, --help       show this help\n"
+           "  -n, --list-names every NAME that expect and set take, with its type and the names of\n"
+           "                   its values (expect Mode = ROTOR)\n"
            "  -V, --version    show the version\n"
            "\n"
         << ScenarioStepsHelp
@@ -105,17 +107,19 @@ int ScenarioMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
                                          {"out", required_argument, nullptr, 'o'},
                                          {"help", no_argument, nullptr, 'h'},
                                          {"version", no_argument, nullptr, 'V'},
+                                         {"list-names", no_argument, nullptr, 'n'},
                                          {nullptr, 0, nullptr, 0}};
     RunOptions options;
     optind = 0;  // getopt starts afresh on every call
     opterr = 0;
-    for (int c; (c = getopt_long(argc, argv, "+cuo:hV", longOptions, nullptr)) != -1;) {
+    for (int c; (c = getopt_long(argc, argv, "+cuo:hVn", longOptions, nullptr)) != -1;) {
         switch (c) {
         case 'c': options.check = true; break;
         case 'u': options.update = true; break;
         case 'o': options.outDir = optarg; break;
         case 'h': Usage(out); return 0;
         case 'V': out << "qtr5-scenario " << QTR5_VERSION << "\n"; return 0;
+        case 'n': out << StateNamesList(); return 0;
         default:
             err << "qtr5-scenario: " << (optopt ? std::string("option -") + char(optopt) : std::string(argv[optind - 1]))
                 << (c == ':' || (optopt == 'o') ? " needs a folder" : " is not an option") << "\n"

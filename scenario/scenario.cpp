@@ -16,7 +16,8 @@ const char ScenarioStepsHelp[] =
     "                           the slider at FROM, then one equal step before each of CLOCKS clock\n"
     "                           events (with their passes), the last one exactly on TO\n"
     "  zavo on|off              the ZAVO On/Off check box\n"
-    "  press K                  click K, then one pass; K is f1, f2, knob, plus or minus\n"
+    "  press K [N]              click K, then one pass, N times (default 1); K is f1, f2, knob,\n"
+    "                           plus or minus\n"
     "  click K                  click K without a pass (a second click before a pass is lost)\n"
     "  pass [N]                 N loop passes (default 1)\n"
     "  clock [N]                N clock events of 100 ms, each followed by passes-per-clock passes\n"
@@ -27,8 +28,9 @@ const char ScenarioStepsHelp[] =
     "  expect lamp bright|dark  the alarm lamp, as the loop last set it\n"
     "  expect screen NAME       the current screen routine, e.g. RunScreen or MainMenuScreen\n"
     "  expect NAME = VALUE      a state value, e.g. Rpm1, AlarmFlags, FlightMinutes, HobbsHours,\n"
-    "                           Mode, Channel1.HighAlarm, Channel2.Label = \"ROTOR \",\n"
-    "                           EntryDigits = 0123 (the first entry digits)\n"
+    "                           Mode = ROTOR, Channel1.HighAlarm, Channel2.Label = \"ROTOR \",\n"
+    "                           EntryDigits = 0123 (the first entry digits); --list-names shows\n"
+    "                           every name, and the names of values that have them\n"
     "  expect lcd CHECKSUM       the whole LCD picture: the CRC-32 of its colour indices as eight hex\n"
     "                           digits, as recordings end\n"
     "  expect pixel X Y COLOUR  COLOUR: black, white, red, green, yellow, grey, darkgrey,\n"
@@ -147,11 +149,16 @@ class LineParser {
 
     bool Failed() const { return failed_; }
 
-    void Fail(const std::string& expected) {
+    // candidates (up to a nullptr): the words that were possible, for "did you mean ...?".
+    void Fail(const std::string& expected, const char* const* candidates = nullptr) {
         if (failed_) return;
         failed_ = true;
         const std::string found = next_ < tokens_.size() ? QuotedToken(tokens_[next_].text) : "the end of the line";
-        errors_.push_back(path_ + ":" + std::to_string(line_) + ": expected " + expected + ", found " + found);
+        std::string message = path_ + ":" + std::to_string(line_) + ": expected " + expected + ", found " + found;
+        if (const char* nearest = candidates && next_ < tokens_.size() ? NearestName(tokens_[next_].text, candidates)
+                                                                        : nullptr)
+            message += "; did you mean " + std::string(nearest) + "?";
+        errors_.push_back(message);
     }
 
     bool AtEnd() const { return next_ >= tokens_.size(); }
@@ -193,7 +200,9 @@ class LineParser {
             }
             ++index;
         }
-        Fail(expected);
+        std::vector<const char*> candidates(words);
+        candidates.push_back(nullptr);
+        Fail(expected, candidates.data());
         return 0;
     }
 
@@ -223,6 +232,11 @@ class LineParser {
         if (!failed_ && !AtEnd()) Fail("the end of the line");
     }
 
+    static bool IsInteger(const std::string& text) {
+        int64_t ignored;
+        return ParseInteger(text, ignored);
+    }
+
     static bool ParseInteger(const std::string& text, int64_t& value) {
         if (text.empty() || text.size() > 19) return false;
         size_t i = text[0] == '-' ? 1 : 0;
@@ -243,6 +257,34 @@ class LineParser {
 };
 
 constexpr int64_t ManyPasses = 1000000000;
+
+// Every state name, or every screen name with "none", up to a nullptr: for "did you mean".
+const char* const* StateNames() {
+    static const std::vector<const char*> names = [] {
+        std::vector<const char*> all;
+        for (size_t i = 0; const StateValue* v = StateValueAt(i); ++i) all.push_back(v->name);
+        all.push_back(nullptr);
+        return all;
+    }();
+    return names.data();
+}
+
+const char* const* ScreenNames() {
+    static const std::vector<const char*> names = [] {
+        std::vector<const char*> all{"none"};
+        for (size_t i = 0; const char* screen = KnownScreenName(i); ++i) all.push_back(screen);
+        all.push_back(nullptr);
+        return all;
+    }();
+    return names.data();
+}
+
+// "SINGLE, DUAL or ROTOR"
+std::string Alternatives(const char* const* names) {
+    std::string text;
+    for (size_t i = 0; names[i]; ++i) text += (i == 0 ? "" : names[i + 1] ? ", " : " or ") + std::string(names[i]);
+    return text;
+}
 constexpr int64_t MaxRampClocks = 1000000;  // an hour and more; keeps (TO - FROM) x step exact in 64 bits
 
 // NAME = VALUE, for expect and set.
@@ -251,7 +293,7 @@ void ParseNameAndValue(LineParser& p, Step& step, const std::string& expectedNam
     step.value = StateValueNamed(step.text);
     if (!step.value) {
         if (!step.text.empty()) p.Back();
-        p.Fail(expectedName + StateNameExamples);
+        p.Fail(expectedName + StateNameExamples + " (qtr5-scenario --list-names shows them all)", StateNames());
         return;
     }
     if (p.Word() != "=") {
@@ -266,8 +308,14 @@ void ParseNameAndValue(LineParser& p, Step& step, const std::string& expectedNam
             if (!step.text.empty()) p.Back();
             p.Fail(v.kind == StateValue::Label    ? "six characters (in \"double quotes\" when they hold spaces)"
                    : v.kind == StateValue::Digits ? "one to six digits"
-                                                  : "a screen name such as RunScreen, or none");
+                                                  : "a screen name such as RunScreen, or none",
+                   v.kind == StateValue::Screen ? ScreenNames() : nullptr);
         }
+    } else if (v.names && !p.AtEnd() && v.NumberNamed(p.Word(), step.a)) {
+        step.text = v.name;
+        p.Skip();
+    } else if (v.names && !p.AtEnd() && !LineParser::IsInteger(p.Word())) {
+        p.Fail("a whole number or " + Alternatives(v.names), v.names);
     } else {
         step.text = v.name;
         step.a = p.Number(step.kind == StepKind::Set ? v.Lowest() : -2147483648LL,
@@ -288,7 +336,7 @@ void ParseExpect(LineParser& p, Step& step) {
         step.screen = ScreenNamed(step.text.c_str());
         if (!step.screen) {
             if (!step.text.empty()) p.Back();
-            p.Fail("a screen name such as RunScreen or MainMenuScreen");
+            p.Fail("a screen name such as RunScreen or MainMenuScreen", ScreenNames() + 1);
         }
     } else if (what == "lcd") {
         p.Skip();
@@ -313,7 +361,16 @@ void ParseExpect(LineParser& p, Step& step) {
                 step.c = c.index;
                 return;
             }
-        step.c = p.Number(0, 255, "a colour name (black, white, red, green, yellow, grey, darkgrey, lightgrey) or a palette index");
+        static const std::vector<const char*> names = [] {
+            std::vector<const char*> all;
+            for (const Colour& c : Colours) all.push_back(c.name);
+            all.push_back(nullptr);
+            return all;
+        }();
+        if (LineParser::IsInteger(colour))
+            step.c = p.Number(0, 255, "a palette index");
+        else
+            p.Fail("a colour name (" + Alternatives(names.data()) + ") or a palette index 0..255", names.data());
     } else {
         step.kind = StepKind::ExpectValue;
         ParseNameAndValue(p, step, "\"lamp\", \"screen\", \"lcd\", \"pixel\" or a state name such as ");
@@ -327,12 +384,12 @@ Step ParseLine(LineParser& p, int line) {
     const std::string word = p.Word();
     static const char* const steps[] = {"on", "off", "rpm1", "rpm2", "zavo", "press", "click", "pass",
                                         "clock", "passes-per-clock", "seconds", "minutes", "hours",
-                                        "expect", "set", "shot", "compare", "random", "ramp", "movie", "end"};
+                                        "expect", "set", "shot", "compare", "random", "ramp", "movie", "end", nullptr};
     bool known = false;
-    for (const char* s : steps) known = known || word == s;
+    for (size_t i = 0; steps[i]; ++i) known = known || word == steps[i];
     if (!known) {
         p.Fail("a step (on, off, rpm1, rpm2, zavo, press, click, pass, clock, passes-per-clock, seconds, "
-               "minutes, hours, ramp, expect, set, shot, compare, movie, end movie, random)");
+               "minutes, hours, ramp, expect, set, shot, compare, movie, end movie, random)", steps);
         return step;
     }
     p.Skip();
@@ -356,6 +413,7 @@ Step ParseLine(LineParser& p, int line) {
         step.kind = word == "press" ? StepKind::Press : StepKind::Click;
         step.a = 1 + p.Choice({KeyNames[0], KeyNames[1], KeyNames[2], KeyNames[3], KeyNames[4]},
                               "a key: f1, f2, knob, plus or minus");
+        if (step.kind == StepKind::Press) step.b = p.OptionalNumber(1, 1, ManyPasses, "a number of presses");
     } else if (word == "pass") {
         step.kind = StepKind::Pass;
         step.a = p.OptionalNumber(1, 1, ManyPasses, "a number of passes");

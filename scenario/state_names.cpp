@@ -2,7 +2,10 @@
 
 #include <strings.h>
 
+#include <algorithm>
+#include <cctype>
 #include <iterator>
+#include <vector>
 
 #include "graphics/text.h"
 #include "instrument/state.h"
@@ -10,7 +13,18 @@
 
 namespace {
 
+constexpr const char* OffOn[] = {"OFF", "ON", nullptr};
+constexpr const char* Modes[] = {"SINGLE", "DUAL", "ROTOR", nullptr};
+constexpr const char* Units[] = {"RPM", "PERCENT", nullptr};
+constexpr const char* Styles[] = {"BAR", "ARC", nullptr};
+constexpr const char* Sources[] = {"INTERNAL", "ZAVO", nullptr};
+constexpr const char* FlightModes[] = {"MANUAL", "DETECT", nullptr};
+constexpr const char* Increments[] = {"1RPM", "5RPM", "10RPM", "50RPM", "100RPM", nullptr};
+constexpr const char* Keys[] = {"NONE", "F1", "F2", "KNOB", "PLUS", "MINUS", nullptr};
+
 #define U8(v) {#v, StateValue::Unsigned8, &v}
+#define NAMED(v, names) {#v, StateValue::Unsigned8, &v, names}
+#define NAMED_SETTING(field, names) {#field, StateValue::Unsigned8, &InstrumentSettings.field, names}
 #define U16(v) {#v, StateValue::Unsigned16, &v}
 #define I16(v) {#v, StateValue::Signed16, &v}
 #define SCREEN(v) {#v, StateValue::Screen, &v}
@@ -18,27 +32,27 @@ namespace {
 #define U32(v) {#v, StateValue::Unsigned32, &v}
 #define SETTING(kind, field) {#field, StateValue::kind, &InstrumentSettings.field}
 #define CHANNEL(n)                                                                                       \
-    SETTING(Unsigned8, Channel##n.DisplayUnits), SETTING(Signed32, Channel##n.Rpm100),                 \
+    NAMED_SETTING(Channel##n.DisplayUnits, Units), SETTING(Signed32, Channel##n.Rpm100),               \
         SETTING(Signed32, Channel##n.DisplayMax), SETTING(Signed32, Channel##n.DisplayMin),            \
-        SETTING(Signed32, Channel##n.LowAlarm), SETTING(Unsigned8, Channel##n.LowAlarmOn),             \
-        SETTING(Signed32, Channel##n.HighAlarm), SETTING(Unsigned8, Channel##n.HighAlarmOn),           \
+        SETTING(Signed32, Channel##n.LowAlarm), NAMED_SETTING(Channel##n.LowAlarmOn, OffOn),           \
+        SETTING(Signed32, Channel##n.HighAlarm), NAMED_SETTING(Channel##n.HighAlarmOn, OffOn),         \
         SETTING(Signed32, Channel##n.LowCaution), SETTING(Signed32, Channel##n.HighCaution),           \
-        SETTING(Signed16, Channel##n.PulsesPerRevX10), SETTING(Unsigned8, Channel##n.Increment),       \
-        SETTING(Label, Channel##n.Label), SETTING(Unsigned8, Channel##n.DataSource)
+        SETTING(Signed16, Channel##n.PulsesPerRevX10), NAMED_SETTING(Channel##n.Increment, Increments), \
+        SETTING(Label, Channel##n.Label), NAMED_SETTING(Channel##n.DataSource, Sources)
 
 const StateValue Values[] = {
     I32(Rpm1), I32(Rpm2), I32(Rpm1Percent), I32(Rpm2Percent), I32(MaxRpm1), I32(MaxRpm2),
     I32(Rpm1Input), I32(Rpm2Input), I32(MagCheckRpm1), I32(MagCheckRpm2),
     U32(AlarmFlags), U32(AlarmAcknowledged),
-    U8(RunPage), U8(MagCheckCountdown), U8(PendingKey), U8(ZavoOn), U8(BlinkPhase), U8(SecondTick),
+    U8(RunPage), U8(MagCheckCountdown), NAMED(PendingKey, Keys), NAMED(ZavoOn, OffOn), U8(BlinkPhase), U8(SecondTick),
     U8(MenuCursor), U8(MenuTop), U8(MenuEditing), U8(EditCharIndex), U16(EditStep), U16(PendingCode),
     {"EntryDigits", StateValue::Digits, EntryDigits},
-    U8(FlightHours), U8(FlightMinutes), U8(FlightSeconds), U8(FlightTimerRunning), U8(FlightStopDelay),
+    U8(FlightHours), U8(FlightMinutes), U8(FlightSeconds), NAMED(FlightTimerRunning, OffOn), U8(FlightStopDelay),
     U16(HobbsHours), U8(HobbsHundredths), U8(HobbsTickCount),
     U16(MaintHours), U8(MaintMinutes), U8(MaintTickCount),
-    SETTING(Unsigned8, Backlight), SETTING(Unsigned8, SecurityEnabled), SETTING(Unsigned16, SecurityCode),
-    SETTING(Unsigned8, Mode), SETTING(Unsigned8, GaugeStyle), SETTING(Unsigned8, ZavoAddress),
-    SETTING(Signed32, HobbsRpm), SETTING(Unsigned16, HobbsCode), SETTING(Unsigned8, FlightTimerMode),
+    SETTING(Unsigned8, Backlight), NAMED_SETTING(SecurityEnabled, OffOn), SETTING(Unsigned16, SecurityCode),
+    NAMED_SETTING(Mode, Modes), NAMED_SETTING(GaugeStyle, Styles), SETTING(Unsigned8, ZavoAddress),
+    SETTING(Signed32, HobbsRpm), SETTING(Unsigned16, HobbsCode), NAMED_SETTING(FlightTimerMode, FlightModes),
     SETTING(Signed32, TakeoffRpm),
     CHANNEL(1), CHANNEL(2),
     // The rest of the instrument's state: with the values above, a snapshot of all of it.
@@ -134,4 +148,101 @@ const StateValue* StateValueNamed(const std::string& name) {
     for (const StateValue& v : Values)
         if (strcasecmp(v.name, name.c_str()) == 0) return &v;
     return nullptr;
+}
+
+const char* StateValue::NameOf(int64_t number) const {
+    if (!names) return nullptr;
+    for (int64_t i = 0; names[i]; ++i)
+        if (i == number) return names[i];
+    return nullptr;
+}
+
+bool StateValue::NumberNamed(const std::string& name, int64_t& number) const {
+    for (int64_t i = 0; names && names[i]; ++i)
+        if (strcasecmp(names[i], name.c_str()) == 0) {
+            number = i;
+            return true;
+        }
+    return false;
+}
+
+std::string StateValue::Shown(int64_t number) const {
+    const char* name = NameOf(number);
+    return name ? name : std::to_string(number);
+}
+
+std::string StateValue::Description() const {
+    switch (kind) {
+    case Label: return "text: six characters, in \"double quotes\" when they hold spaces";
+    case Digits: return "digits: one to six, compared with the first entry digits";
+    case Screen: {
+        std::string text = "screen: none";
+        for (size_t i = 0; const char* screen = KnownScreenName(i); ++i) text += std::string(", ") + screen;
+        return text;
+    }
+    default: break;
+    }
+    static const char* const types[] = {"unsigned 8-bit", "unsigned 16-bit", "signed 16-bit", "signed 32-bit",
+                                        "unsigned 32-bit"};
+    std::string text = types[kind];
+    for (int64_t i = 0; names && names[i]; ++i)
+        text += (i ? ", " : ": ") + std::string(names[i]) + " (" + std::to_string(i) + ")";
+    return text;
+}
+
+std::string StateNamesList() {
+    size_t width = 0;
+    for (const StateValue& v : Values) width = std::max(width, std::string(v.name).size());
+    std::string list;
+    for (const StateValue& v : Values) {
+        const std::string name = v.name;
+        list += name + std::string(width + 2 - name.size(), ' ') + v.Description() + "\n";
+    }
+    return list;
+}
+
+namespace {
+
+std::string Lower(const char* text) {
+    std::string s(text);
+    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// Edits (insert, delete, replace, swap two neighbours) from a to b.
+size_t Distance(const std::string& a, const std::string& b) {
+    std::vector<std::vector<size_t>> d(a.size() + 1, std::vector<size_t>(b.size() + 1));
+    for (size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
+    for (size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
+    for (size_t i = 1; i <= a.size(); ++i)
+        for (size_t j = 1; j <= b.size(); ++j) {
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] != b[j - 1])});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+        }
+    return d[a.size()][b.size()];
+}
+
+}  // namespace
+
+const char* NearestName(const std::string& word, const char* const* candidates) {
+    constexpr size_t LongestCompared = 64;  // a name is short; a long token or a control character is no slip
+    if (word.empty() || word.size() > LongestCompared ||
+        std::any_of(word.begin(), word.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
+        return nullptr;
+    const std::string wanted = Lower(word.c_str());
+    const size_t dot = wanted.rfind('.');
+    const std::string last = dot == std::string::npos ? "" : wanted.substr(dot + 1);
+    const size_t allowed = wanted.size() <= 3 ? 1 : wanted.size() <= 6 ? 2 : 3;
+    const char* nearest = nullptr;
+    size_t best = allowed + 1;
+    for (size_t i = 0; candidates[i]; ++i) {
+        const std::string candidate = Lower(candidates[i]);
+        // A name begun but not finished (MainMenu for MainMenuScreen) is a weak match.
+        const size_t distance = candidate == last                                         ? 1
+                                : wanted.size() >= 4 && candidate.rfind(wanted, 0) == 0 ? allowed
+                                                                                        : Distance(wanted, candidate);
+        if (distance < best) best = distance, nearest = candidates[i];
+    }
+    return nearest;
 }

@@ -184,6 +184,69 @@ TEST_F(ScenarioRunnerTest, StatesFromTheOverspeedExampleAreNamedAndChecked) {
     EXPECT_NE(out_.find("1 scenario: 1 passed, 0 failed"), std::string::npos);
 }
 
+TEST_F(ScenarioRunnerTest, ValuesByNameAndHintsForSlips) {
+    // Every listed name is taken by set and expect; a named value by its name as well.
+    ASSERT_EQ(Run({"--list-names"}), 0);
+    EXPECT_NE(out_.find("\nMode                      unsigned 8-bit: SINGLE (0), DUAL (1), ROTOR (2)\n"),
+              std::string::npos) << out_;
+    const std::string list = out_;
+    std::string steps = "on\n";
+    int names = 0;
+    for (size_t at = 0; at < list.size(); at = list.find('\n', at) + 1, ++names) {
+        const std::string name = list.substr(at, list.find(' ', at) - at);
+        const bool text = list.compare(list.find_first_not_of(' ', at + name.size()), 4, "text") == 0;
+        const bool screen = list.compare(list.find_first_not_of(' ', at + name.size()), 6, "screen") == 0;
+        const bool digits = list.compare(list.find_first_not_of(' ', at + name.size()), 6, "digits") == 0;
+        const std::string value = text ? "\"ABCDEF\"" : screen ? "RunScreen" : digits ? "1234" : "1";
+        steps += "set " + name + " = " + value + "\nexpect " + name + " = " + value + "\n";
+    }
+    EXPECT_GT(names, 80);
+    EXPECT_EQ(Run({Write("all.scn", steps)}), 0) << err_;
+
+    EXPECT_EQ(Run({Write("rotor.scn", "on\nset Mode = rotor\nexpect Mode = ROTOR\nexpect Mode = 2\n"
+                                      "set Channel1.Increment = 50RPM\nexpect Channel1.Increment = 3\n"
+                                      "press knob\nexpect PendingKey = NONE\nexpect Mode = DUAL\n")}),
+              1);
+    EXPECT_EQ(err_, dir_.string() + "/rotor.scn:9: expected Mode = DUAL, found ROTOR\n");
+
+    struct Case {
+        const char* line;
+        const char* message;  // after "PATH:2: "
+    } const cases[] = {
+        {"expect Rmp1 = 5", "expected \"lamp\", \"screen\", \"lcd\", \"pixel\" or a state name such as Rpm1, "
+                            "FlightMinutes, Mode or Channel1.HighAlarm (qtr5-scenario --list-names shows them all), "
+                            "found \"Rmp1\"; did you mean Rpm1?"},
+        {"expect Channel1.Mode = ROTOR", "did you mean Mode?"},
+        {"expect Mode = ROTR", "expected a whole number or SINGLE, DUAL or ROTOR, found \"ROTR\"; did you mean ROTOR?"},
+        {"set GaugeStyle = round", "expected a whole number or BAR or ARC, found \"round\"\n"},
+        {"expect Zebra = 1", "(qtr5-scenario --list-names shows them all), found \"Zebra\"\n"},
+        {"expect screen MainMenu", "found \"MainMenu\"; did you mean MainMenuScreen?"},
+        {"expect ScreenHandler = RunScren", "found \"RunScren\"; did you mean RunScreen?"},
+        {"presss f1", "found \"presss\"; did you mean press?"},
+        {"press knb", "expected a key: f1, f2, knob, plus or minus, found \"knb\"; did you mean knob?"},
+        {"press plus 0", "expected a number of presses 1..1000000000, found \"0\""},
+        {"expect lamp brigth", "found \"brigth\"; did you mean bright?"},
+        {"expect pixel 1 1 gren", "found \"gren\"; did you mean green?"},
+    };
+    for (const Case& c : cases) {
+        const std::string path = Write("slip.scn", std::string("on\n") + c.line + "\n");
+        EXPECT_EQ(Run({path}), 2) << c.line;
+        EXPECT_NE(err_.find(path + ":2: "), std::string::npos) << err_;
+        EXPECT_NE(err_.find(c.message), std::string::npos) << c.line << "\n" << err_;
+    }
+}
+
+TEST_F(ScenarioRunnerTest, PressNTimesIsNLinesOfPress) {
+    const std::string many = Write("many.scn", "rpm1 35400\non\npass\npress plus 3\nshot many.png\n");
+    const std::string lines = Write("lines.scn", "rpm1 35400\non\npass\npress plus\npress plus\npress plus\nshot lines.png\n");
+    ASSERT_EQ(Run({many, lines}), 0) << err_;
+    EXPECT_NE(out_.find("many.scn (4 passes)"), std::string::npos) << out_;
+    EXPECT_NE(out_.find("lines.scn (4 passes)"), std::string::npos) << out_;
+    EXPECT_EQ(Bytes("many.png"), Bytes("lines.png"));
+    ASSERT_EQ(Run({Write("two.scn", "rpm1 35400\non\npass\npress plus 2\nshot two.png\n")}), 0) << err_;
+    EXPECT_NE(Bytes("two.png"), Bytes("many.png"));
+}
+
 TEST_F(ScenarioRunnerTest, OnlyTheFirstOfTwoClicksBeforeAPassIsTaken) {
     // F2 starts a mag check; the knob push after it is lost, so the menus do not open.
     const std::string path = Write("keys.scn",
