@@ -1,6 +1,7 @@
 #include "graphics/lcd.h"
 
 #include <cstdlib>
+#include <cstring>
 
 uint8_t LcdBuffer[LcdWidth * LcdHeight];
 
@@ -47,9 +48,7 @@ const LcdColour LcdPalette[LcdPaletteSize] = {
 #undef E
 };
 
-void LcdClear() {
-    for (auto& pixel : LcdBuffer) pixel = 0;
-}
+void LcdClear() { std::memset(LcdBuffer, 0, sizeof LcdBuffer); }
 
 void PutPixel(int16_t x, int16_t y, uint8_t colour) {
     if (x >= 0 && x < LcdWidth && y >= 0 && y < LcdHeight) LcdBuffer[y * LcdWidth + x] = colour;
@@ -106,6 +105,16 @@ void DrawLine(int16_t x0, int16_t y0, int16_t x1, int16_t y1, uint8_t colour) {
 }
 
 void DrawThickLine(int16_t x0, int16_t y0, int16_t x1, int16_t y1, uint8_t colour) {
+    // With a pixel of margin all round every stamp lands on the screen: no clipping per pixel.
+    const bool inside = x0 >= 1 && x1 >= 1 && x0 < LcdWidth - 1 && x1 < LcdWidth - 1 && y0 >= 1 && y1 >= 1 &&
+                        y0 < LcdHeight - 1 && y1 < LcdHeight - 1;
+    if (inside) {
+        WalkLine(x0, y0, x1, y1, [colour](int x, int y) {
+            uint8_t* p = LcdBuffer + y * LcdWidth + x;
+            p[-LcdWidth] = p[-1] = p[0] = p[1] = p[LcdWidth] = colour;
+        });
+        return;
+    }
     WalkLine(x0, y0, x1, y1, [colour](int x, int y) {
         PutPixelWide(x, y, colour);
         PutPixelWide(x - 1, y, colour);

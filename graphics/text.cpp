@@ -1,5 +1,7 @@
 #include "graphics/text.h"
 
+#include <bit>
+
 #include "graphics/fonts.h"
 #include "graphics/lcd.h"
 
@@ -60,11 +62,24 @@ int16_t DrawString(int16_t x, int16_t y, const char* text, uint8_t font, uint8_t
 
     TextStartX = int16_t(start);
     int pen = start;
+    const bool rowsInside = y >= 0 && y + height <= LcdHeight;
     for (const char* p = text; *p; ++p) {
         Glyph glyph;
         if (!FindGlyph(table, uint8_t(*p), glyph)) continue;
         const int rowBytes = (glyph.width + 7) / 8;
         const uint8_t* bits = glyph.bits;
+        if (rowsInside && pen >= 0 && pen + 8 * rowBytes <= LcdWidth) {
+            // The whole cell is on the screen: the set bits go straight into the buffer.
+            uint8_t* row = LcdBuffer + y * LcdWidth + pen;
+            for (int j = 0; j < height; ++j, row += LcdWidth) {
+                for (int b = 0; b < rowBytes; ++b, ++bits) {
+                    for (unsigned set = *bits; set != 0; set &= set - 1)
+                        row[8 * b + 7 - std::countr_zero(set)] = colour;
+                }
+            }
+            pen += glyph.width + extra;
+            continue;
+        }
         for (int j = 0; j < height; ++j) {
             for (int b = 0; b < rowBytes; ++b, ++bits) {
                 for (int k = 0; k < 8; ++k)
