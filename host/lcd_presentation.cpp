@@ -9,6 +9,7 @@
 
 #include "graphics/lcd.h"
 #include "host/pcmain.h"
+#include "host/simulation.h"
 #include "instrument/state.h"
 #include "screens/screens.h"
 
@@ -90,6 +91,7 @@ void TfrmMain::FormResize() {
     glLoadIdentity();
     gluOrtho2D(0, w, h, -1);
     glMatrixMode(GL_MODELVIEW);
+    FormPaint();  // a new pixel density needs the picture drawn again at its scale
 }
 
 void TfrmMain::DrawLcdPoints() {
@@ -129,7 +131,12 @@ void TfrmMain::SwapLcdBuffers() {
     if (MakeLcdCurrent() && LcdWindow->isExposed()) RenderingContext->swapBuffers(LcdWindow);
 }
 
-void TfrmMain::FormPaint() { RenderLcd(); }  // into the back buffer only: the loop presents
+void TfrmMain::FormPaint() {
+    RenderLcd();
+    // The running loop presents its next pass itself; while it is stopped nothing else
+    // would, and the panel would keep whatever covered it.
+    if (!LoopRunning) SwapLcdBuffers();
+}
 
 void TfrmMain::CreateLcdTexture() {  // deleted with the context
     for (int i = 0; i < LcdPaletteSize; ++i)

@@ -1,11 +1,13 @@
 #include "gui_support.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 
+#include "graphics/lcd.h"
 #include "host/simulation.h"
 #include "instrument/state.h"
 
@@ -28,6 +30,7 @@ MessageBoxAnswerer::MessageBoxAnswerer() {
 void WindowTest::SetUp() {
     StopRequested = 0;
     PendingKey = KeyNone;
+    std::fill(std::begin(LcdBuffer), std::end(LcdBuffer), 0);  // the dark panel of a program just started
     Form = std::make_unique<TfrmMain>();
     Form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
