@@ -14,6 +14,7 @@ const LampDark = 'rgb(128, 0, 0)';
 const SliderMin = 1, SliderMax = 100000;
 const WheelStepPixels = 50;  // a finer wheel or touchpad adds up to a step
 const PressedLookMs = 120;
+const ScenarioParameters = ['play', 'speed'];  // scenario.js reads these
 
 const Sliders = {
   1: { slider: $('ScrollBar29'), value: $('Label57') },
@@ -41,9 +42,9 @@ function sliderNumber(text) {
 }
 
 function start(instrument) {
-  // The glue keeps the converted picture at a fixed place; the memory never grows.
-  const picture = new ImageData(
-    new Uint8ClampedArray(instrument.HEAPU8.buffer, instrument._WebPicture(), 160 * 128 * 4), 160, 128);
+  // The glue keeps the converted picture at a fixed place; a view of it is made anew only
+  // when the memory has grown (a played scenario needs room).
+  let picture = null;
   const lamp = $('Shape1');
   let running = false;
 
@@ -52,25 +53,37 @@ function start(instrument) {
     for (let i = 0; i < events; ++i) instrument._WebClockStep();
   } };
 
+  function present() {
+    if (picture?.data.buffer !== instrument.HEAPU8.buffer) {
+      picture = new ImageData(
+        new Uint8ClampedArray(instrument.HEAPU8.buffer, instrument._WebPicture(), 160 * 128 * 4), 160, 128);
+    }
+    showPicture(picture);
+    lamp.style.background = instrument._WebLampBright() ? LampBright : LampDark;
+  }
+
   function frame() {
     if (!instrument._WebPass()) {
       running = false;  // the last picture stays
       return;
     }
-    showPicture(picture);
-    lamp.style.background = instrument._WebLampBright() ? LampBright : LampDark;
+    present();
     if (page.firstPicture === null) page.firstPicture = performance.now();
     ++page.passes;
     requestAnimationFrame(frame);
   }
 
-  function powerOn() {
-    instrument._WebPowerOn();
-    for (const channel of [1, 2]) showSliderValue(channel);
+  function runLoop() {
     if (!running) {
       running = true;
       requestAnimationFrame(frame);
     }
+  }
+
+  function powerOn() {
+    instrument._WebPowerOn();
+    for (const channel of [1, 2]) showSliderValue(channel);
+    runLoop();
   }
 
   function press(key, element) {
@@ -168,14 +181,47 @@ function start(instrument) {
       } else {
         ignore('1 or 0');
       }
-    } else {
-      ignore('one of on, rpm1, rpm2, zavo');
+    } else if (!ScenarioParameters.includes(name)) {
+      ignore(`one of on, rpm1, rpm2, zavo, ${ScenarioParameters.join(', ')}`);
     }
   }
 
   // The instrument's clock runs from the start, on or off; a test may drive it instead.
   if (!window.qtr5ManualClock) setInterval(() => instrument._WebClockStep(), 100);
+  // What scenario.js needs to play a scenario and hand the instrument back.
+  Object.assign(page, {
+    instrument,
+    present,
+    // The controls as at program start, when a scenario starts afresh.
+    showFreshStart() {
+      for (const channel of [1, 2]) {
+        Sliders[channel].slider.value = SliderMin;
+        Sliders[channel].value.value = Sliders[channel].value.dataset.shown = '0';
+        markRefused(Sliders[channel].value, false);
+      }
+      $('Zavo').checked = false;
+      present();
+    },
+    // The sliders and the box follow what a scenario did; "On" shows both positions,
+    // as it does when the person presses it.
+    followInputs() {
+      const on = instrument._WebRunning() === 1;
+      for (const channel of [1, 2]) {
+        const position = instrument._WebSliderPosition(channel);
+        const { slider, value } = Sliders[channel];
+        if (Number(slider.value) === position && !(on && value.value === '0')) continue;
+        slider.value = position;
+        showSliderValue(channel);
+      }
+      $('Zavo').checked = instrument._WebZavoBox() === 1;
+    },
+    // The person's turn: the page's loop runs on when the scenario left the instrument on.
+    resume() {
+      if (instrument._WebRunning()) runLoop();
+    },
+  });
   window.qtr5 = page;
+  dispatchEvent(new Event('qtr5-ready'));
   if (onAtLoad) powerOn();
 }
 
