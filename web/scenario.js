@@ -44,6 +44,7 @@ function showButtons() {
   $('PlayButton').disabled = busy;
   $('StopButton').disabled = !busy;
   $('RecordButton').classList.toggle('recording', recorded !== null);
+  $('RecordButton').textContent = recorded !== null ? 'Recording' : 'Record';
   $('window').inert = playing !== null;  // the scenario is the only input while it plays
 }
 
@@ -150,7 +151,7 @@ function handOver(why) {
   page.resume();
   showButtons();
   const passedOver = skipped.length
-    ? ` ${skipped.length} picture step${skipped.length === 1 ? ' was' : 's were'} passed over: the page has no picture files (qtr5-scenario checks them).`
+    ? ` ${skipped.length} picture step${skipped.length === 1 ? ' was' : 's were'} passed over: the page has no picture files (qtr5-scenario takes and checks them).`
     : '';
   if (why === 'failed') report(`${failure}. Playing stopped here; the instrument is yours.`, { error: true, list: skipped });
   else if (why === 'stopped') report(`Stopped playing ${name}; the instrument is yours.${passedOver}`, { list: skipped });

@@ -23,7 +23,8 @@ EM_JS(void, KeepRecordedLine, (const char* line, int length),
       { Module.keepRecordedLine(new TextDecoder().decode(Module.HEAPU8.subarray(line, line + length))); });
 
 // The page's host of a scenario: the person's instrument. The page has no files, so a
-// picture step is passed over and listed; it is checked where the files are, in the runner.
+// picture step (shot, compare, a movie) is passed over and listed; the runner, which has
+// the files, takes and checks them.
 class PageHost : public ScenarioHost {
   public:
     void SwitchOn() override { PageSession().SwitchOn(); }
@@ -35,8 +36,11 @@ class PageHost : public ScenarioHost {
     bool LampBright() const override { return PageSession().LampBright(); }
 
     bool Picture(const Step& step, std::string&) override {
-        skipped += path + ":" + std::to_string(step.line) + ": " + (step.kind == StepKind::Shot ? "shot " : "compare ") +
-                   step.text + "\n";
+        const char* name = step.kind == StepKind::Shot      ? "shot"
+                           : step.kind == StepKind::Compare ? "compare"
+                           : step.kind == StepKind::Movie   ? "movie"
+                                                            : "end movie";
+        skipped += path + ":" + std::to_string(step.line) + ": " + name + (step.text.empty() ? "" : " " + step.text) + "\n";
         return true;
     }
 
@@ -137,7 +141,7 @@ EMSCRIPTEN_KEEPALIVE void WebPlayClock() {
 
 // "PATH:LINE: expected ..., found ..." once the scenario failed.
 EMSCRIPTEN_KEEPALIVE const char* WebPlayFailure() { return Player ? Player->Failure().c_str() : ""; }
-// The picture steps passed over so far, one "PATH:LINE: shot|compare FILE" a line.
+// The picture steps passed over so far, one "PATH:LINE: STEP FILE" a line.
 EMSCRIPTEN_KEEPALIVE const char* WebPlaySkipped() { return Host.skipped.c_str(); }
 
 // The person takes over the instrument as the scenario left it.
