@@ -87,6 +87,23 @@ for option in -c,.--check -u,.--update -o,.--out.DIR -h,.--help; do
 done
 expect "manual page of qtr5-scenario explains the steps" "$(has "$page" "^ +expect lamp bright\\|dark$")" yes
 
+# Debian's hardening. Debian 12's C start files carry no IBT/SHSTK note, so no program linked
+# with them (Debian's own neither) shows control flow protection to hardening-check; that
+# every unit of ours is compiled with it is read from the compilers' records instead.
+for program in qtr5-simulator qtr5-scenario; do
+    expect "hardening-check on $program" \
+        "$(hardening-check --nocfprotection "$root/usr/bin/$program" >"$scratch/hardening.log" 2>&1 && echo passes ||
+           cat "$scratch/hardening.log")" passes
+done
+for program in host/qtr5-simulator scenario/qtr5-scenario; do
+    producers=$(readelf --debug-dump=info "$build/$program" | grep DW_AT_producer)
+    for flag in -fstack-protector-strong -fstack-clash-protection -fcf-protection=full -O2; do
+        expect "units of $program compiled with $flag" \
+            "$(grep -c . <<<"$producers") $(grep -c -- " $flag" <<<"$producers")" \
+            "$(grep -c . <<<"$producers") $(grep -c . <<<"$producers")"
+    done
+done
+
 help=$("$root/usr/bin/qtr5-scenario" --help)
 expect "qtr5-scenario --help status" "$?" 0
 expect "qtr5-scenario --help" "$(head -1 <<<"$help")" "Usage: qtr5-scenario [--check] [--update] [--out DIR] FILE..."
