@@ -45,7 +45,7 @@ class PageHost : public ScenarioHost {
     }
 
     bool Random(const Step&, std::string& failure) override {
-        failure = "expected a step the page can play, found random (a random session runs in qtr5-scenario)";
+        failure = "expected no random session in the page (qtr5-scenario runs them), found random";
         return false;
     }
 

@@ -2,7 +2,7 @@
 // records replays exactly in qtr5-scenario, and what it plays ends as the runner ends.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
@@ -166,6 +166,10 @@ describe('playing', () => {
     assert.equal(await page.inputValue('#ScrollBar30'), '20000');
     assert.ok(await page.isChecked('#Zavo'));
     assert.equal(await page.$eval('#PlaySpeed', (e) => e.value), '20');
+    if (process.env.QTR5_WEB_SHOTS) {
+      mkdirSync(process.env.QTR5_WEB_SHOTS, { recursive: true });
+      writeFileSync(join(process.env.QTR5_WEB_SHOTS, 'played.png'), await page.screenshot());
+    }
 
     await click(page, 'Image8');  // the person's click opens the main menu
     assert.ok(pictureDifference(await canvasPicture(page), shown) !== '', 'the page runs on and takes clicks');
