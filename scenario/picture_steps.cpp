@@ -60,6 +60,22 @@ bool PictureSteps::Do(const Step& step, std::string& failure) {
         movieName_ = step.text;
         return true;
     }
+    if (step.kind == StepKind::Atlas) {
+        atlas_.emplace(step.text, step.title, fs::path(scenarioPath_).filename().string());
+        return true;
+    }
+    if (step.kind == StepKind::AtlasSection) {
+        atlas_->Section(step.title);
+        return true;
+    }
+    if (step.kind == StepKind::EndAtlas) {
+        const std::string path = Output(atlas_->File()), page = atlas_->Markdown();
+        std::string error;
+        atlas_.reset();
+        if (WriteWholeFile(path, std::vector<uint8_t>(page.begin(), page.end()), error)) return true;
+        failure = "cannot write " + path + ": " + error;
+        return false;
+    }
     if (step.kind == StepKind::EndMovie) {
         const std::string path = Output(movieName_);
         std::string error;
@@ -68,7 +84,9 @@ bool PictureSteps::Do(const Step& step, std::string& failure) {
         if (!written && failure.empty()) failure = "cannot write " + path + ": " + error;
         return written;
     }
-    return Write(Output(step.text), Magnify(LcdPicture(LcdBuffer), int(step.a)), failure);
+    if (!Write(Output(step.text), Magnify(LcdPicture(LcdBuffer), int(step.a)), failure)) return false;
+    if (atlas_ && !step.title.empty()) atlas_->Entry(step.title, step.text, inputs_);
+    return true;
 }
 
 void PictureSteps::FrameDue(bool clockEvent) {

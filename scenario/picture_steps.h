@@ -1,11 +1,13 @@
-// The picture steps shot, compare and movie as every host with files runs them: the LCD as
-// PNG files beside the scenario (or under an output folder), goldens compared pixel by pixel
-// with pictures of the difference on a mismatch, movies as GIF files.
+// The picture steps shot, compare, movie and atlas as every host with files runs them: the
+// LCD as PNG files beside the scenario (or under an output folder), goldens compared pixel by
+// pixel with pictures of the difference on a mismatch, movies as GIF files, atlases as
+// Markdown pages.
 #pragma once
 #include <iosfwd>
 #include <optional>
 #include <string>
 
+#include "scenario/atlas.h"
 #include "scenario/lcd_movie.h"
 #include "scenario/scenario.h"
 
@@ -16,11 +18,13 @@ class PictureSteps {
     PictureSteps(const std::string& scenarioPath, bool update, const std::string& outDir, std::ostream& out)
         : scenarioPath_(scenarioPath), update_(update), outDir_(outDir), out_(out) {}
 
-    // A shot, compare, movie or end movie step on the LCD as it is; false with failure (the
+    // A shot, compare, movie, atlas or end step on the LCD as it is; false with failure (the
     // message after "FILE:LINE: ") when it failed.
     bool Do(const Step& step, std::string& failure);
     // A movie under way takes the LCD as a frame (ScenarioHost::FrameDue).
     void FrameDue(bool clockEvent);
+    // What the host tells of its inputs, for the atlas entries.
+    InputPath& Inputs() { return inputs_; }
 
   private:
     std::string Beside(const std::string& name) const;
@@ -34,4 +38,6 @@ class PictureSteps {
     std::ostream& out_;
     std::optional<LcdMovie> movie_;
     std::string movieName_;
+    InputPath inputs_;
+    std::optional<Atlas> atlas_;
 };

@@ -176,6 +176,9 @@ bool ScenarioPlayer::Do(const Step& step) {
     case StepKind::Compare:
     case StepKind::Movie:
     case StepKind::EndMovie:
+    case StepKind::Atlas:
+    case StepKind::AtlasSection:
+    case StepKind::EndAtlas:
     case StepKind::Random: {
         std::string failure;
         if (step.kind == StepKind::Random ? host_.Random(step, failure) : host_.Picture(step, failure)) return true;

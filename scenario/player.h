@@ -19,8 +19,8 @@ class ScenarioHost {
     virtual void Click(uint8_t key) = 0;  // a front-panel click, under the one-key rule
     virtual bool Running() const = 0;
     virtual bool LampBright() const = 0;
-    // shot, compare, movie and end movie; false with failure set when the picture step
-    // failed or the host has no files. The failure is the message after "FILE:LINE: ".
+    // shot, compare, movie, atlas and their ends; false with failure set when the picture
+    // step failed or the host has no files. The failure is the message after "FILE:LINE: ".
     virtual bool Picture(const Step& step, std::string& failure) = 0;
     // random SEED PASSES, in hosts that offer it.
     virtual bool Random(const Step& step, std::string& failure) = 0;

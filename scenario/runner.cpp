@@ -34,6 +34,7 @@ class Runner : public ScenarioHost {
                 player_.PassDone();
                 break;
             case ScenarioPlayer::Need::Clock:
+                if (player_.CurrentStep()->kind != StepKind::Ramp) pictures_.Inputs().Clock();
                 session_.ClockEvent();
                 player_.ClockDone();
                 break;
@@ -46,11 +47,30 @@ class Runner : public ScenarioHost {
 
     uint64_t Passes() const { return session_.PassCount(); }
 
-    void SwitchOn() override { session_.SwitchOn(); }
+    void SwitchOn() override {
+        pictures_.Inputs().SwitchOn(session_.Slider(1), session_.Slider(2), session_.ZavoBox());
+        session_.SwitchOn();
+    }
     void SwitchOff() override { session_.SwitchOff(); }
-    void SetSlider(int channel, int32_t value) override { session_.SetSlider(channel, value); }
-    void SetZavoBox(bool checked) override { session_.SetZavoBox(checked); }
-    void Click(uint8_t key) override { session_.Click(key); }
+    void SetSlider(int channel, int32_t value) override {
+        // A ramp is one input, noted when it starts.
+        const Step* step = player_.CurrentStep();
+        if (step && step->kind == StepKind::Ramp) {
+            if (step != rampNoted_) pictures_.Inputs().Ramp(channel, int32_t(step->b), int32_t(step->c), step->d);
+            rampNoted_ = step;
+        } else {
+            pictures_.Inputs().Slider(channel, value);
+        }
+        session_.SetSlider(channel, value);
+    }
+    void SetZavoBox(bool checked) override {
+        pictures_.Inputs().Zavo(checked);
+        session_.SetZavoBox(checked);
+    }
+    void Click(uint8_t key) override {
+        pictures_.Inputs().Key(key);
+        session_.Click(key);
+    }
     bool Running() const override { return session_.Running(); }
     bool LampBright() const override { return session_.LampBright(); }
 
@@ -69,6 +89,7 @@ class Runner : public ScenarioHost {
     InstrumentSession session_;
     ScenarioPlayer player_;
     PictureSteps pictures_;
+    const Step* rampNoted_ = nullptr;
 };
 
 void Usage(std::ostream& out) {

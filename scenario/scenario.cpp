@@ -37,8 +37,10 @@ const char ScenarioStepsHelp[] =
     "                           lightgrey, or a palette index 0..255\n"
     "  set NAME = VALUE         put a state value, as a recording that starts mid-session does;\n"
     "                           screens too: set ScreenHandler = MainMenuScreen\n"
-    "  shot FILE.png [SCALE]    the LCD as a PNG, each LCD pixel a SCALE x SCALE block (1..16);\n"
-    "                           picture paths stay inside the scenario's folder\n"
+    "  shot FILE.png [SCALE] [\"NAME\"]\n"
+    "                           the LCD as a PNG, each LCD pixel a SCALE x SCALE block (1..16);\n"
+    "                           picture paths stay inside the scenario's folder; named, the shot\n"
+    "                           is an entry of the atlas under way\n"
     "  compare GOLDEN.png [SCALE]\n"
     "                           the LCD against a golden PNG made by shot (any scale); with\n"
     "                           --update a missing or different golden is written (at SCALE)\n"
@@ -46,6 +48,10 @@ const char ScenarioStepsHelp[] =
     "                           then one after every clock event and every press; each is shown\n"
     "                           for the simulated time until the next (100 ms a clock event)\n"
     "  end movie                write the movie; it needs a clock event between movie and end movie\n"
+    "  atlas FILE.md \"HEADING\"  start a page for manual writers: each named shot in it is listed\n"
+    "                           with its picture and the inputs since \"&On\" that lead to it\n"
+    "  atlas section \"HEADING\"  a new section of the atlas\n"
+    "  end atlas                write the atlas\n"
     "  random SEED PASSES       a fixed-seed random session of clicks, sliders, the check box,\n"
     "                           clock events, on and off, invariants checked after every pass\n";
 
@@ -227,6 +233,17 @@ class LineParser {
     }
 
     std::string Raw() { return AtEnd() ? "" : tokens_[next_++].text; }
+    bool NextQuoted() const { return !AtEnd() && tokens_[next_].quoted; }
+
+    // A text in double quotes, not empty.
+    std::string Quoted(const std::string& what) {
+        if (failed_) return "";
+        if (!NextQuoted() || tokens_[next_].text.empty()) {
+            Fail(what + " in \"double quotes\"");
+            return "";
+        }
+        return tokens_[next_++].text;
+    }
 
     void End() {
         if (!failed_ && !AtEnd()) Fail("the end of the line");
@@ -384,12 +401,13 @@ Step ParseLine(LineParser& p, int line) {
     const std::string word = p.Word();
     static const char* const steps[] = {"on", "off", "rpm1", "rpm2", "zavo", "press", "click", "pass",
                                         "clock", "passes-per-clock", "seconds", "minutes", "hours",
-                                        "expect", "set", "shot", "compare", "random", "ramp", "movie", "end", nullptr};
+                                        "expect", "set", "shot", "compare", "random", "ramp", "movie", "atlas",
+                                        "end", nullptr};
     bool known = false;
     for (size_t i = 0; steps[i]; ++i) known = known || word == steps[i];
     if (!known) {
         p.Fail("a step (on, off, rpm1, rpm2, zavo, press, click, pass, clock, passes-per-clock, seconds, "
-               "minutes, hours, ramp, expect, set, shot, compare, movie, end movie, random)", steps);
+               "minutes, hours, ramp, expect, set, shot, compare, movie, atlas, end, random)", steps);
         return step;
     }
     p.Skip();
@@ -440,14 +458,24 @@ Step ParseLine(LineParser& p, int line) {
     } else if (word == "shot" || word == "compare") {
         step.kind = word == "shot" ? StepKind::Shot : StepKind::Compare;
         step.text = p.FileName(word == "shot" ? "a picture file name" : "a golden picture file name");
-        step.a = p.OptionalNumber(word == "shot" ? 1 : 0, 1, 16, "a scale");
+        step.a = p.NextQuoted() ? (word == "shot" ? 1 : 0) : p.OptionalNumber(word == "shot" ? 1 : 0, 1, 16, "a scale");
+        if (word == "shot" && p.NextQuoted()) step.title = p.Quoted("a name");
     } else if (word == "movie") {
         step.kind = StepKind::Movie;
         step.text = p.FileName("a movie file name", ".gif");
         step.a = p.OptionalNumber(1, 1, 16, "a scale");
+    } else if (word == "atlas") {
+        if (p.Word() == "section") {
+            p.Skip();
+            step.kind = StepKind::AtlasSection;
+            step.title = p.Quoted("a section heading");
+        } else {
+            step.kind = StepKind::Atlas;
+            step.text = p.FileName("\"section\" or an atlas file name", ".md");
+            step.title = p.Quoted("the atlas's heading");
+        }
     } else if (word == "end") {
-        step.kind = StepKind::EndMovie;
-        p.Choice({"movie"}, "\"movie\"");
+        step.kind = p.Choice({"movie", "atlas"}, "\"movie\" or \"atlas\"") ? StepKind::EndAtlas : StepKind::EndMovie;
     } else {
         step.kind = StepKind::Random;
         step.a = p.Number(0, 4294967295LL, "a seed");
@@ -462,28 +490,43 @@ bool TakesClockEvents(StepKind kind) {
            kind == StepKind::Minutes || kind == StepKind::Hours;
 }
 
-// Movies do not nest, each one ends within its file, and each lasts at least one clock
-// event: its time is made of them.
-void CheckMovies(const Scenario& scenario, std::vector<std::string>& errors) {
+// Movies and atlases do not nest, each one ends within its file, and each movie lasts at
+// least one clock event: its time is made of them. Sections belong to an atlas.
+void CheckBlocks(const Scenario& scenario, std::vector<std::string>& errors) {
     const auto error = [&](const Step& step, const std::string& message) {
         errors.push_back(scenario.path + ":" + std::to_string(step.line) + ": " + message);
     };
-    const Step* open = nullptr;
+    const Step* movie = nullptr;
+    const Step* atlas = nullptr;
     bool clocked = false;
     for (const Step& step : scenario.steps) {
-        if (step.kind == StepKind::Movie) {
-            if (open) error(step, "expected \"end movie\" before another movie, found \"movie\"");
-            else open = &step, clocked = false;
-        } else if (step.kind == StepKind::EndMovie) {
-            if (!open) error(step, "expected \"movie FILE.gif\" before \"end movie\", found no movie under way");
+        switch (step.kind) {
+        case StepKind::Movie:
+            if (movie) error(step, "expected \"end movie\" before another movie, found \"movie\"");
+            else movie = &step, clocked = false;
+            break;
+        case StepKind::EndMovie:
+            if (!movie) error(step, "expected \"movie FILE.gif\" before \"end movie\", found no movie under way");
             else if (!clocked)
                 error(step, "expected a clock, ramp, seconds, minutes or hours step in the movie, found none");
-            open = nullptr;
-        } else {
-            clocked = clocked || TakesClockEvents(step.kind);
+            movie = nullptr;
+            break;
+        case StepKind::Atlas:
+            if (atlas) error(step, "expected \"end atlas\" before another atlas, found \"atlas\"");
+            else atlas = &step;
+            break;
+        case StepKind::AtlasSection:
+            if (!atlas) error(step, "expected \"atlas FILE.md\" before a section, found no atlas under way");
+            break;
+        case StepKind::EndAtlas:
+            if (!atlas) error(step, "expected \"atlas FILE.md\" before \"end atlas\", found no atlas under way");
+            atlas = nullptr;
+            break;
+        default: clocked = clocked || TakesClockEvents(step.kind);
         }
     }
-    if (open) error(*open, "expected \"end movie\" for this movie, found the end of the file");
+    if (movie) error(*movie, "expected \"end movie\" for this movie, found the end of the file");
+    if (atlas) error(*atlas, "expected \"end atlas\" for this atlas, found the end of the file");
 }
 
 }  // namespace
@@ -586,6 +629,6 @@ Scenario ParseScenario(const std::string& path, const std::string& text, std::ve
                          (text.find_first_not_of(" \t\r\n", bom ? Bom.size() : 0) == std::string::npos
                               ? "an empty file"
                               : "only comments and blank lines"));
-    CheckMovies(scenario, errors);
+    CheckBlocks(scenario, errors);
     return scenario;
 }

@@ -8,7 +8,7 @@
 
 enum class StepKind : uint8_t {
     On, Off, Rpm1, Rpm2, Zavo, Press, Click, Pass, Clock, PassesPerClock, Seconds, Minutes, Hours,
-    ExpectLamp, ExpectScreen, ExpectValue, ExpectPixel, ExpectLcd, Set, Shot, Compare, Random, Ramp, Movie, EndMovie,
+    ExpectLamp, ExpectScreen, ExpectValue, ExpectPixel, ExpectLcd, Set, Shot, Compare, Random, Ramp, Movie, EndMovie, Atlas, AtlasSection, EndAtlas,
 };
 
 struct Step {
@@ -17,6 +17,7 @@ struct Step {
     int64_t a = 0, b = 0, c = 0, d = 0;    // numbers: count, value, key code, x, y, colour, scale, seed, checksum,
                                            // ramp channel, from, to, clock events
     std::string text;                      // file name, or the text of a text value
+    std::string title;                     // a shot's name in an atlas; an atlas's or a section's heading
     void (*screen)() = nullptr;            // expect screen
     const StateValue* value = nullptr;     // expect NAME = VALUE, set NAME = VALUE
 };

@@ -98,8 +98,16 @@ TEST_F(ScenarioRunnerTest, MalformedLinesAreReportedWithFileAndLineAndNothingRun
         {"movie a.png", "expected a movie file name ending in .gif, found \"a.png\""},
         {"movie a.gif 17", "expected a scale 1..16, found \"17\""},
         {"movie", "expected a movie file name ending in .gif, found the end of the line"},
-        {"end", "expected \"movie\", found the end of the line"},
-        {"end shot", "expected \"movie\", found \"shot\""},
+        {"end", "expected \"movie\" or \"atlas\", found the end of the line"},
+        {"end shot", "expected \"movie\" or \"atlas\", found \"shot\""},
+        {"atlas a.txt \"A\"", "expected \"section\" or an atlas file name ending in .md, found \"a.txt\""},
+        {"atlas a.md", "expected the atlas's heading in \"double quotes\", found the end of the line"},
+        {"atlas a.md \"\"", "expected the atlas's heading in \"double quotes\", found \"\""},
+        {"atlas section Run", "expected a section heading in \"double quotes\", found \"Run\""},
+        {"atlas section \"Run\"", "expected \"atlas FILE.md\" before a section, found no atlas under way"},
+        {"end atlas", "expected \"atlas FILE.md\" before \"end atlas\", found no atlas under way"},
+        {"atlas a.md \"A\"", "expected \"end atlas\" for this atlas, found the end of the file"},
+        {"shot a.png 2 NAME", "expected the end of the line, found \"NAME\""},
         {"end movie", "expected \"movie FILE.gif\" before \"end movie\", found no movie under way"},
         {"movie a.gif", "expected \"end movie\" for this movie, found the end of the file"},
         {"expect Channel1.Label = \"ENGINE", "expected a closing '\"', found the end of the line"},
@@ -510,6 +518,33 @@ TEST_F(ScenarioRunnerTest, AMovieIsWrittenWholeOrNotAtAllAndNeedsClockEvents) {
         EXPECT_NE(err_.find(bad + c.error), std::string::npos) << c.text << err_;
         EXPECT_FALSE(fs::exists(dir_ / "a.gif"));
     }
+}
+
+TEST_F(ScenarioRunnerTest, AnAtlasListsEachNamedShotWithTheInputsFromPowerOn) {
+    const std::string path = Write("atlas.scn",
+                                   "rpm1 18000\non\npass\natlas doc/atlas.md \"Screens\"\n"
+                                   "atlas section \"Run\"\n"
+                                   "shot doc/pics/arc.png 2 \"*** ARC ***\"\n"
+                                   "press plus\npress plus\npass\nshot doc/pics/max.png \"MAX VALUES\"\n"
+                                   "shot doc/pics/unnamed.png\n"
+                                   "atlas section \"Menus\"\n"
+                                   "on\nrpm2 500\nrpm2 600\nclock 12\nramp rpm1 100 200 10\nzavo on\npress knob\npass\n"
+                                   "shot doc/pics/menu.png 2 \"MAIN MENU\"\nend atlas\n");
+    ASSERT_EQ(Run({path}), 0) << err_;
+    const std::string page = Bytes("doc/atlas.md");
+    for (const char* part :
+         {"# Screens\n", "\n## Run\n", "\n## Menus\n",
+          "![\\*\\*\\* ARC \\*\\*\\*](pics/arc.png)<br>**\\*\\*\\* ARC \\*\\*\\***<br>`RPM1 18000` `&On` |",
+          "(pics/max.png)<br>**MAX VALUES**<br>`RPM1 18000` `&On` `+` ×2 |",
+          "`RPM1 18000` `&On` `RPM2 600` `wait 1.2 s` `ramp RPM1 100 to 200 in 1 s` `ZAVO on` `knob` |"})
+        EXPECT_NE(page.find(part), std::string::npos) << part << "\n" << page;
+    EXPECT_EQ(page.find("unnamed"), std::string::npos);
+    // The page is the same wherever it is written; a failing scenario writes none.
+    ASSERT_EQ(Run({"--out", (dir_ / "out").string(), path}), 0) << err_;
+    EXPECT_EQ(Bytes("out/doc/atlas.md"), page);
+    EXPECT_TRUE(fs::exists(dir_ / "out/doc/pics/menu.png"));
+    EXPECT_EQ(Run({Write("fail.scn", "on\natlas gone.md \"A\"\nshot a.png \"A\"\nexpect Rpm1 = 9\nend atlas\n")}), 1);
+    EXPECT_FALSE(fs::exists(dir_ / "gone.md"));
 }
 
 TEST_F(ScenarioRunnerTest, AGoldenMismatchWritesThreePicturesAndUpdateRewritesIt) {
