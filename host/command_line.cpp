@@ -25,6 +25,17 @@ const std::vector<OptionRow>& OptionTable() {
          [](SimulatorOptions& o, const QString&) { return o.help = true, QString(); }},
         {{"V", "version"}, "", "show the version and end",
          [](SimulatorOptions& o, const QString&) { return o.version = true, QString(); }},
+        {{"play"}, "FILE", "play the scenario FILE in the window, then hand it over",
+         [](SimulatorOptions& o, const QString& file) { return o.play = file.toStdString(), QString(); }},
+        {{"speed"}, "F", "play the scenario's clock F times as fast (default 1)",
+         [](SimulatorOptions& o, const QString& value) {
+             bool number = false;
+             o.speed = value.toDouble(&number);
+             return number && o.speed > 0 && o.speed <= 1e6 ? QString()
+                                                            : "--speed expects a number above 0 up to 1000000, found '" + value + "'";
+         }},
+        {{"record"}, "FILE", "record what is done in the window into the scenario FILE",
+         [](SimulatorOptions& o, const QString& file) { return o.record = file.toStdString(), QString(); }},
     };
     return rows;
 }
@@ -55,8 +66,15 @@ void Usage(std::ostream& out) {
            "  Alt+O, Alt+F     \"On\"; the File menu (Exit)\n"
            "The mouse wheel over the knob turns it; a double click on a slider's number types a value.\n"
            "\n"
+           "A played scenario runs as qtr5-scenario runs it, its clock events paced at 100 ms / F;\n"
+           "a failed check stops it (status bar and stderr: FILE:LINE). When it ends, or fails, the\n"
+           "controls are yours. A recording holds every input with the loop's exact passes and clock\n"
+           "events, written as they happen; it ends with checks of the last screen, lamp and LCD\n"
+           "picture, so that qtr5-scenario FILE replays it. With --play it starts at the hand-over.\n"
+           "\n"
            "Exit status: 0 the window was closed, Exit was chosen or SIGTERM, SIGINT or SIGHUP\n"
-           "ended the program; 2 a usage error, or no display to open the window on.\n";
+           "ended the program; 1 the played scenario failed; 2 a usage error, a malformed scenario\n"
+           "file, a recording that cannot be written, or no display to open the window on.\n";
 }
 
 }  // namespace
@@ -92,6 +110,7 @@ int ReadCommandLine(int argc, char** argv, SimulatorOptions& options, std::ostre
         out << "qtr5-simulator " << QTR5_VERSION << '\n';
         return 0;
     }
+    if (parser.isSet("speed") && options.play.empty()) return usageError("--speed needs --play");
     if (!parser.positionalArguments().isEmpty())
         return usageError("unexpected argument '" + parser.positionalArguments().first() + "'");
     return -1;

@@ -49,7 +49,7 @@ void ValueEntry::Open() {
 }
 
 bool ValueEntry::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonDblClick) {
+    if (event->type() == QEvent::MouseButtonDblClick && Slider->isEnabled()) {
         Open();
         return true;
     }

@@ -12,13 +12,16 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTimer>
+#include <iostream>
 
 #include "host/destroy_watch.h"
 #include "host/face_picture.h"
 #include "host/input_slider.h"
 #include "host/panel_widgets.h"
+#include "host/scenario_pacer.h"
 #include "host/simulation.h"
 #include "instrument/state.h"
+#include "scenario/recorder.h"
 
 TfrmMain* frmMain;
 
@@ -90,7 +93,7 @@ TfrmMain::TfrmMain() {
         frmMain->RenderLcd();
         frmMain->SwapLcdBuffers();
     };
-    SimulationHost.DeliverEvents = [] { QCoreApplication::processEvents(QEventLoop::AllEvents); };
+    SimulationHost.DeliverEvents = [] { frmMain->PassEnded(); };
 
     FormCreate();
     // Keys typed anywhere in the window reach the front panel first (see eventFilter).
@@ -160,12 +163,21 @@ void TfrmMain::BuildControls() {
     ScrollBar30 = slider30;
     connect(ScrollBar29, &QScrollBar::valueChanged, this, &TfrmMain::ScrollBar29Change);
     connect(ScrollBar30, &QScrollBar::valueChanged, this, &TfrmMain::ScrollBar30Change);
+    connect(ScrollBar29, &QScrollBar::valueChanged, this, [this](int value) {
+        if (Recording) Recorder->Slider(1, value);
+    });
+    connect(ScrollBar30, &QScrollBar::valueChanged, this, [this](int value) {
+        if (Recording) Recorder->Slider(2, value);
+    });
     Entry57 = new ValueEntry(Label57, ScrollBar29);
     Entry60 = new ValueEntry(Label60, ScrollBar30);
     connect(slider29, &InputSlider::EntryRequested, Entry57, &ValueEntry::Open);
     connect(slider30, &InputSlider::EntryRequested, Entry60, &ValueEntry::Open);
 
     CheckBox1 = Place(new QCheckBox("ZAVO On/Off", c), 256, 72, 97, 17);
+    connect(CheckBox1, &QCheckBox::toggled, this, [this](bool checked) {
+        if (Recording) Recorder->Zavo(checked);
+    });
 
     StatusBar1 = Place(new QStatusBar(c), 0, 310, 503, 19);
     StatusBar1->setSizeGripEnabled(false);  // the window has a fixed size
@@ -190,8 +202,14 @@ void TfrmMain::CentreOnScreen() {
 }
 
 void TfrmMain::Button1Click() {
-    SwitchOn();
+    if (Recording) Recorder->On();
+    PowerOnSequence();
     if (LoopRunning) return;  // "&On" pressed inside the running loop: that loop carries on
+    RunSimulation();
+}
+
+void TfrmMain::RunSimulation() {
+    RunLoop();
     // "&Exit" or a close while the loop ran: the window outlived the loop, now end.
     if (QuitAfterLoop) {
         QuitAfterLoop = false;
@@ -203,11 +221,15 @@ void TfrmMain::Button1Click() {
     }
 }
 
-void TfrmMain::Button2Click() { StopRequested = 1; }
+void TfrmMain::Button2Click() {
+    if (Recording) Recorder->Off();
+    StopRequested = 1;
+}
 
 void TfrmMain::Exit1Click() { RequestProgramEnd(); }
 
 void TfrmMain::RequestProgramEnd() {
+    if (Player) Player->Stop();
     StopRequested = 1;
     if (LoopRunning)
         QuitAfterLoop = true;
@@ -222,6 +244,7 @@ void TfrmMain::WindowDestroyed() {
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {  // FormClose
+    if (Player) Player->Stop();
     StopRequested = 1;
     if (LoopRunning) {
         // Closing now would tear the panel's surface away under the running loop.
@@ -232,7 +255,16 @@ void TfrmMain::closeEvent(QCloseEvent* event) {  // FormClose
     event->accept();
 }
 
-void TfrmMain::Timer1Timer() { ClockStep(); }
+void TfrmMain::Timer1Timer() {
+    if (Recording) Recorder->Clock();
+    ClockStep();
+}
+
+void TfrmMain::PassEnded() {
+    if (Recording) Recorder->Pass();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (Player) Player->PassEnded();
+}
 
 bool TfrmMain::KeysStayWith(const QWidget* focus) const {
     // Typing into a slider or a value entry, or moving through the menu bar.
@@ -253,32 +285,31 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
 bool TfrmMain::FrontPanelKeyPress(const QKeyEvent* event) {
     // With Ctrl, Alt or Meta a key belongs to the toolkit ("&On" is Alt+O).
     if (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) return false;
+    uint8_t key;
     switch (event->key()) {
-        case Qt::Key_F1:
-            Image2->ShowPressed();
-            Image2Click();
-            return true;
-        case Qt::Key_F2:
-            Image3->ShowPressed();
-            Image3Click();
-            return true;
+        case Qt::Key_F1: key = KeyLeft; break;
+        case Qt::Key_F2: key = KeyRight; break;
         case Qt::Key_Return:
-        case Qt::Key_Enter:
-            Image8->ShowPressed();
-            Image8Click();
-            return true;
+        case Qt::Key_Enter: key = KeyPush; break;
         case Qt::Key_Plus:
-        case Qt::Key_Up:
-            ShowPressedBriefly(Button3);
-            Button3Click();
-            return true;
+        case Qt::Key_Up: key = KeyPlus; break;
         case Qt::Key_Minus:
-        case Qt::Key_Down:
-            ShowPressedBriefly(Button4);
-            Button4Click();
-            return true;
-        default:
-            return false;
+        case Qt::Key_Down: key = KeyMinus; break;
+        default: return false;
+    }
+    if (Player && Player->Playing()) return true;  // the panel is the scenario's until it ends
+    ShowKeyPressed(key);
+    PanelKey(key);
+    return true;
+}
+
+void TfrmMain::ShowKeyPressed(uint8_t key) {
+    switch (key) {
+        case KeyLeft: Image2->ShowPressed(); break;
+        case KeyRight: Image3->ShowPressed(); break;
+        case KeyPush: Image8->ShowPressed(); break;
+        case KeyPlus: ShowPressedBriefly(Button3); break;
+        case KeyMinus: ShowPressedBriefly(Button4); break;
     }
 }
 
@@ -294,11 +325,77 @@ void TfrmMain::KnobTurned(int notches) {
     }
 }
 
-void TfrmMain::Image2Click() { FrontPanelKey(KeyLeft); }
-void TfrmMain::Image3Click() { FrontPanelKey(KeyRight); }
-void TfrmMain::Image8Click() { FrontPanelKey(KeyPush); }
-void TfrmMain::Button3Click() { FrontPanelKey(KeyPlus); }
-void TfrmMain::Button4Click() { FrontPanelKey(KeyMinus); }
+void TfrmMain::Image2Click() { PanelKey(KeyLeft); }
+void TfrmMain::Image3Click() { PanelKey(KeyRight); }
+void TfrmMain::Image8Click() { PanelKey(KeyPush); }
+void TfrmMain::Button3Click() { PanelKey(KeyPlus); }
+void TfrmMain::Button4Click() { PanelKey(KeyMinus); }
+
+void TfrmMain::PanelKey(uint8_t key) {
+    // A click the one-key rule loses is recorded too: the replay loses it again.
+    if (Recording) Recorder->Click(key, InstrumentRunning());
+    FrontPanelKey(key);
+}
+
+bool TfrmMain::InstrumentRunning() const { return LoopRunning && !StopRequested; }
+
+bool TfrmMain::LampIsBright() const { return Shape1->BrushColor() == LampBright; }
+
+void TfrmMain::SetSlider(int channel, int32_t value) {
+    QScrollBar* slider = channel == 1 ? ScrollBar29 : ScrollBar30;
+    slider->setValue(value);
+    // Also when it stood there already: the input takes the value, as with the runner's sliders.
+    if (channel == 1)
+        ScrollBar29Change();
+    else
+        ScrollBar30Change();
+}
+
+void TfrmMain::PlayScenario(const Scenario& scenario, double speed) {
+    Player = std::make_unique<ScenarioPacer>(*this, scenario, speed);
+    SetControlsEnabled(false);
+    Timer1->stop();  // the scenario's clock events take its place until the hand-over
+    StatusBar1->showMessage(QString("Playing %1").arg(QString::fromStdString(scenario.path)));
+    QTimer::singleShot(0, Player.get(), &ScenarioPacer::Start);
+}
+
+void TfrmMain::SetControlsEnabled(bool enabled) {
+    for (QWidget* control : std::initializer_list<QWidget*>{Button1, Button2, Button3, Button4, Image2, Image3, Image8,
+                                                            ScrollBar29, ScrollBar30, CheckBox1})
+        control->setEnabled(enabled);
+}
+
+void TfrmMain::HandOver(bool on, const std::string& failure) {
+    SetControlsEnabled(true);
+    if (failure.empty()) {
+        StatusBar1->showMessage("Scenario played: over to you");
+    } else {
+        StatusBar1->showMessage(QString::fromStdString(failure));
+        std::cerr << failure << std::endl;
+    }
+    Timer1->start();
+    if (Recorder) BeginRecording(on);
+    if (on && !LoopRunning) RunSimulation();  // it ended after "on" but before any pass
+}
+
+bool TfrmMain::PlayFailed() const { return Player && Player->Failed(); }
+
+void TfrmMain::RecordInto(ScenarioRecorder& recorder, const std::string& header) {
+    Recorder = &recorder;
+    RecordingHeader = header;
+    if (!Player) BeginRecording(InstrumentRunning());
+}
+
+void TfrmMain::BeginRecording(bool running) {
+    Recording = true;
+    Recorder->Begin(RecordingHeader, running, ScrollBar29->value(), ScrollBar30->value(), CheckBox1->isChecked());
+}
+
+void TfrmMain::EndRecording() {
+    if (!Recorder) return;
+    if (!Recording) BeginRecording(Player->Running());  // the program ended while the scenario played
+    Recorder->End(LampIsBright());
+}
 
 void TfrmMain::ScrollBar29Change() {
     SetLabelNumber(Label57, ScrollBar29->value());

@@ -4,7 +4,9 @@
 #pragma once
 #include <QMainWindow>
 #include <QWindow>
+#include <cstdint>
 #include <memory>
+#include <string>
 
 class QAction;
 class QCheckBox;
@@ -20,6 +22,9 @@ class DestroyWatch;
 class ShapeCircle;
 class TfrmMain;
 class ValueEntry;
+class ScenarioPacer;
+class ScenarioRecorder;
+struct Scenario;
 
 // The native OpenGL surface set into Panel1; the window system's repaint requests
 // for it reach the main window's paint handler.
@@ -96,6 +101,24 @@ class TfrmMain : public QMainWindow {
 
     // Ends the program: stops the loop first and leaves the window alone until it has returned.
     void RequestProgramEnd();
+    // The loop of "&On" after its power-on sequence, then the end asked for while it ran.
+    void RunSimulation();
+    // A front-panel click as every input gives it: recorded, then under the one-key rule.
+    void PanelKey(uint8_t key);
+    void ShowKeyPressed(uint8_t key);  // the brief pressed look of the key's area or button
+    void SetSlider(int channel, int32_t value);
+    bool LampIsBright() const;
+    bool InstrumentRunning() const;  // the loop runs and nothing has asked it to stop
+
+    // A scenario played for the person to watch, from the start of the event loop on; the
+    // controls wait until it ends. scenario must outlive the window.
+    void PlayScenario(const Scenario& scenario, double speed);
+    // The end of a played scenario (failure empty when it passed): the person takes over.
+    void HandOver(bool on, const std::string& failure);
+    bool PlayFailed() const;
+    // Records what the person does from now on, or from the hand-over of a played scenario.
+    void RecordInto(ScenarioRecorder& recorder, const std::string& header);
+    void EndRecording();  // the checks of how the session ended, once the program ends
     // The keyboard's front panel: F1, F2, Enter, "+", "-", Up and Down act as the keys
     // and the knob. False for any other key, which then keeps its usual meaning.
     bool FrontPanelKeyPress(const QKeyEvent* event);
@@ -114,11 +137,18 @@ class TfrmMain : public QMainWindow {
     bool KeysStayWith(const QWidget* focus) const;
     void KnobTurned(int notches);
     void WindowDestroyed();
+    void PassEnded();  // the event step of every loop pass
+    void BeginRecording(bool running);
+    void SetControlsEnabled(bool enabled);
 
     bool QuitAfterLoop = false;
     bool CloseAfterLoop = false;
     bool WindowGone = false;  // destroyed from outside: nothing may draw on it any more
     std::unique_ptr<DestroyWatch> DestroyedWatch;
+    std::unique_ptr<ScenarioPacer> Player;
+    ScenarioRecorder* Recorder = nullptr;
+    bool Recording = false;  // Recorder has begun and takes every input
+    std::string RecordingHeader;
 };
 
 extern TfrmMain* frmMain;

@@ -47,12 +47,16 @@ void LoopPass() {
     if (SimulationHost.DeliverEvents) SimulationHost.DeliverEvents();
 }
 
-void SwitchOn() {
-    PowerOnSequence();
-    if (LoopRunning) return;  // the running loop carries on from the fresh state
+void RunLoop() {
     LoopRunning = 1;
     while (StopRequested == 0) LoopPass();
     LoopRunning = 0;
+}
+
+void SwitchOn() {
+    PowerOnSequence();
+    if (LoopRunning) return;  // the running loop carries on from the fresh state
+    RunLoop();
 }
 
 void ClockStep() {

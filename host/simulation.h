@@ -17,6 +17,7 @@ extern uint8_t LoopRunning;
 
 void PowerOnSequence();  // steps 1..9 of "&On", without the loop
 void LoopPass();
+void RunLoop();  // passes until StopRequested
 // "&On": power on and run the loop until StopRequested. Pressed while the loop
 // runs, it powers on again inside the running loop instead of nesting a second one.
 void SwitchOn();

@@ -122,6 +122,17 @@ bool RunScenario(const Scenario& scenario, const RunOptions& options, std::ostre
     return passed;
 }
 
+bool LoadScenario(const std::string& path, Scenario& scenario, std::vector<std::string>& errors) {
+    std::string text, reason;
+    if (!ReadScenarioFile(path, text, reason)) {
+        errors.push_back(path + ": cannot read the scenario file: " + reason);
+        return false;
+    }
+    const size_t before = errors.size();
+    scenario = ParseScenario(path, text, errors);
+    return errors.size() == before;
+}
+
 int ScenarioMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
     static const option longOptions[] = {{"check", no_argument, nullptr, 'c'},
                                          {"update", no_argument, nullptr, 'u'},
@@ -156,12 +167,8 @@ int ScenarioMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
     std::vector<Scenario> scenarios;
     std::vector<std::string> errors;
     for (int i = optind; i < argc; ++i) {
-        std::string text, reason;
-        if (!ReadScenarioFile(argv[i], text, reason)) {
-            errors.push_back(std::string(argv[i]) + ": cannot read the scenario file: " + reason);
-            continue;
-        }
-        scenarios.push_back(ParseScenario(argv[i], text, errors));
+        Scenario scenario;
+        if (LoadScenario(argv[i], scenario, errors)) scenarios.push_back(std::move(scenario));
     }
     if (!errors.empty()) {
         for (const std::string& e : errors) err << e << "\n";

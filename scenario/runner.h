@@ -2,6 +2,7 @@
 #pragma once
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "scenario/scenario.h"
 
@@ -10,6 +11,9 @@ struct RunOptions {
     bool check = false;   // invariants after every pass
     std::string outDir;   // shots and diff pictures go here instead of beside the scenario
 };
+
+// Reads and parses a scenario file; false with "FILE:LINE: ..." errors added when it cannot run.
+bool LoadScenario(const std::string& path, Scenario& scenario, std::vector<std::string>& errors);
 
 // Runs one checked scenario from program start. Failures go to err as FILE:LINE: ...
 bool RunScenario(const Scenario& scenario, const RunOptions& options, std::ostream& out, std::ostream& err);
