@@ -7,7 +7,7 @@ const Need = { Pass: 0, Clock: 1, Switched: 2, Finished: 3, Failed: 4 };  // Sce
 const ClockMs = 100;         // between two clock events at speed 1
 const FrameWorkMs = 12;      // the rest of an animation frame stays with the browser
 const MaxLagMs = 1000;       // a playing page left in the background does not race to catch up
-const MaxScenarioBytes = 8 << 20;
+const MaxScenarioBytes = 2 << 20;  // hours of recording; its steps take up to some 60 times that
 const Speeds = { min: 0.1, max: 1000 };
 
 const encoder = new TextEncoder();
@@ -82,6 +82,10 @@ function stopRecording() {
 function play(name, text) {
   const nameBytes = encoder.encode(name);
   const textBytes = encoder.encode(text);
+  if (textBytes.length > MaxScenarioBytes) {
+    report(`${name} cannot be played: expected a scenario file of at most ${MaxScenarioBytes >> 20} MB`, { error: true });
+    return;
+  }
   const pointer = instrument._WebTextIn(nameBytes.length + textBytes.length);
   instrument.HEAPU8.set(nameBytes, pointer);  // the heap only now, after it may have grown
   instrument.HEAPU8.set(textBytes, pointer + nameBytes.length);
@@ -159,10 +163,6 @@ function handOver(why) {
 }
 
 async function playFile(file) {
-  if (file.size > MaxScenarioBytes) {
-    report(`${file.name} cannot be played: expected a scenario file of at most ${MaxScenarioBytes >> 20} MB`, { error: true });
-    return;
-  }
   play(file.name, await file.text());
 }
 
@@ -214,6 +214,10 @@ function start() {
     if (file) playFile(file);
   });
   $('PlaySpeed').addEventListener('change', pace);
+  // The instrument's keys wait too while a scenario plays (a button still takes Enter and Space).
+  addEventListener('keydown', (e) => playing && e.stopImmediatePropagation(), true);
+  // A recording lives in the page until Stop saves it.
+  addEventListener('beforeunload', (e) => recorded && e.preventDefault());
   // A longer message may take another line: the window makes room.
   new ResizeObserver(() => dispatchEvent(new Event('resize'))).observe($('Tools'));
 

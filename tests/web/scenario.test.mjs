@@ -154,7 +154,11 @@ describe('playing', () => {
   test('?play= of a menu set-up ends on the runner\'s picture, the controls follow, then the person takes over', async () => {
     const page = await openPage(browser, server.url);
     await page.route('**/setups/rotor.scn', (route) => route.fulfill({ body: RotorSetUp, contentType: 'text/plain' }));
-    await page.goto(`${server.url}?play=setups/rotor.scn&speed=20`);
+    await page.goto(`${server.url}?play=setups/rotor.scn&speed=4`);
+    await page.waitForFunction(() => document.getElementById('ScenarioStatus').textContent.startsWith('Playing'));
+    for (const name of ['F1', 'Enter', 'ArrowDown', 'F2']) await page.keyboard.press(name);  // the scenario's turn, not the person's
+    await page.evaluate(() => window.qtr5.clock(7));
+    assert.match(await status(page), /^Playing/, 'the keys came while the scenario played');
     await page.waitForFunction(() => document.getElementById('ScenarioStatus').textContent.startsWith('Played'));
     const text = await status(page);
     assert.match(text, /^Played setups\/rotor\.scn to its end; the instrument is yours\. 1 picture step was passed over/);
@@ -165,7 +169,7 @@ describe('playing', () => {
     assert.equal(await page.inputValue('#Label57'), '30000');
     assert.equal(await page.inputValue('#ScrollBar30'), '20000');
     assert.ok(await page.isChecked('#Zavo'));
-    assert.equal(await page.$eval('#PlaySpeed', (e) => e.value), '20');
+    assert.equal(await page.$eval('#PlaySpeed', (e) => e.value), '4');
     if (process.env.QTR5_WEB_SHOTS) {
       mkdirSync(process.env.QTR5_WEB_SHOTS, { recursive: true });
       writeFileSync(join(process.env.QTR5_WEB_SHOTS, 'played.png'), await page.screenshot());
