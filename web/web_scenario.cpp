@@ -23,7 +23,7 @@ EM_JS(void, KeepRecordedLine, (const char* line, int length),
       { Module.keepRecordedLine(new TextDecoder().decode(Module.HEAPU8.subarray(line, line + length))); });
 
 // The page's host of a scenario: the person's instrument. The page has no files, so a
-// picture step (shot, compare, a movie) is passed over and listed; the runner, which has
+// picture step (shot, compare, a movie, an atlas) is passed over and listed; the runner, which has
 // the files, takes and checks them.
 class PageHost : public ScenarioHost {
   public:
@@ -36,11 +36,18 @@ class PageHost : public ScenarioHost {
     bool LampBright() const override { return PageSession().LampBright(); }
 
     bool Picture(const Step& step, std::string&) override {
-        const char* name = step.kind == StepKind::Shot      ? "shot"
-                           : step.kind == StepKind::Compare ? "compare"
-                           : step.kind == StepKind::Movie   ? "movie"
-                                                            : "end movie";
-        skipped += path + ":" + std::to_string(step.line) + ": " + name + (step.text.empty() ? "" : " " + step.text) + "\n";
+        std::string what;
+        switch (step.kind) {
+        case StepKind::Shot: what = "shot " + step.text; break;
+        case StepKind::Compare: what = "compare " + step.text; break;
+        case StepKind::Movie: what = "movie " + step.text; break;
+        case StepKind::EndMovie: what = "end movie"; break;
+        case StepKind::Atlas: what = "atlas " + step.text; break;
+        case StepKind::AtlasSection: what = "atlas section " + step.title; break;
+        case StepKind::EndAtlas: what = "end atlas"; break;
+        default: what = "a picture step";
+        }
+        skipped += path + ":" + std::to_string(step.line) + ": " + what + "\n";
         return true;
     }
 

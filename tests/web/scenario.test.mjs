@@ -146,7 +146,9 @@ shot rotor.png
 press f1
 press f1
 pass
+movie rotor.gif
 seconds 3
+end movie
 expect screen RunScreen
 `;
 
@@ -161,8 +163,9 @@ describe('playing', () => {
     assert.match(await status(page), /^Playing/, 'the keys came while the scenario played');
     await page.waitForFunction(() => document.getElementById('ScenarioStatus').textContent.startsWith('Played'));
     const text = await status(page);
-    assert.match(text, /^Played setups\/rotor\.scn to its end; the instrument is yours\. 1 picture step was passed over/);
-    assert.match(text, /setups\/rotor\.scn:14: shot rotor\.png/);
+    assert.match(text, /^Played setups\/rotor\.scn to its end; the instrument is yours\. 3 picture steps were passed over/);
+    assert.deepEqual(await page.$$eval('#ScenarioStatus li', (items) => items.map((i) => i.textContent)),
+      ['setups/rotor.scn:14: shot rotor.png', 'setups/rotor.scn:18: movie rotor.gif', 'setups/rotor.scn:20: end movie']);
     const shown = await canvasPicture(page);
     assert.ok(litPixels(shown) > 500);
     assert.equal(pictureDifference(shown, await nativePicture(page, RotorSetUp.trimEnd().split('\n'))), '');
