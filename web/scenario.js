@@ -40,12 +40,15 @@ function report(text, { error = false, list = [] } = {}) {
 
 function showButtons() {
   const busy = recorded !== null || playing !== null;
+  const focused = document.activeElement;
   $('RecordButton').disabled = busy;
   $('PlayButton').disabled = busy;
   $('StopButton').disabled = !busy;
   $('RecordButton').classList.toggle('recording', recorded !== null);
   $('RecordButton').textContent = recorded !== null ? 'Recording' : 'Record';
   $('window').inert = playing !== null;  // the scenario is the only input while it plays
+  // A keyboard user stays on the buttons: from Record or Play to Stop, and back.
+  if (focused?.disabled) $(busy ? 'StopButton' : 'RecordButton').focus();
 }
 
 function speed() {
