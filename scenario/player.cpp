@@ -12,6 +12,18 @@ namespace {
 
 constexpr int64_t ClocksPerSecond = 20;  // the clock ticks the instrument second every 20th event
 
+// The clock events of a step that gives them.
+int64_t StepClocks(const Step& step) {
+    switch (step.kind) {
+    case StepKind::Clock: return step.a;
+    case StepKind::Seconds: return step.a * ClocksPerSecond;
+    case StepKind::Minutes: return step.a * 60 * ClocksPerSecond;
+    case StepKind::Hours: return step.a * 3600 * ClocksPerSecond;
+    case StepKind::Ramp: return step.d;
+    default: return 0;
+    }
+}
+
 std::string Hex(uint32_t value) {
     char text[9];
     std::snprintf(text, sizeof text, "%08x", value);
@@ -33,6 +45,20 @@ std::string Found(const std::string& value) { return value; }
 }  // namespace
 
 const Step* ScenarioPlayer::CurrentStep() const { return current_; }
+
+ScenarioPlayer::Progress ScenarioPlayer::StepProgress() const {
+    if (!current_) return {};
+    switch (current_->kind) {
+    case StepKind::Pass: return {current_->a - passesLeft_, current_->a, false};
+    case StepKind::Press: return {current_->b - pressesLeft_ - (passesLeft_ > 0), current_->b, false};
+    case StepKind::Clock:
+    case StepKind::Seconds:
+    case StepKind::Minutes:
+    case StepKind::Hours:
+    case StepKind::Ramp: return {StepClocks(*current_) - clocksLeft_, StepClocks(*current_), true};
+    default: return {};
+    }
+}
 
 void ScenarioPlayer::Fail(const std::string& message) {
     if (!failure_.empty()) return;
@@ -80,13 +106,13 @@ ScenarioPlayer::Need ScenarioPlayer::Advance() {
         const Step& step = *current_;
         switch (step.kind) {
         case StepKind::Pass: passesLeft_ = step.a; break;
-        case StepKind::Clock: clocksLeft_ = step.a; break;
-        case StepKind::Seconds: clocksLeft_ = step.a * ClocksPerSecond; break;
-        case StepKind::Minutes: clocksLeft_ = step.a * 60 * ClocksPerSecond; break;
-        case StepKind::Hours: clocksLeft_ = step.a * 3600 * ClocksPerSecond; break;
+        case StepKind::Clock:
+        case StepKind::Seconds:
+        case StepKind::Minutes:
+        case StepKind::Hours: clocksLeft_ = StepClocks(step); break;
         case StepKind::Ramp:
             host_.SetSlider(int(step.a), int32_t(step.b));
-            clocksLeft_ = step.d;
+            clocksLeft_ = StepClocks(step);
             break;
         case StepKind::On: host_.SwitchOn(); return Need::Yield;
         case StepKind::Off: host_.SwitchOff(); return Need::Yield;

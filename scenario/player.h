@@ -53,6 +53,14 @@ class ScenarioPlayer {
     // The step under way (or that failed); nullptr before the first and after the last.
     const Step* CurrentStep() const;
     int64_t PassesPerClock() const { return passesPerClock_; }
+    // How far the step under way is, for a progress display: clock events done of all for
+    // clock, ramp and the time steps (clocks), passes or presses for pass and press; 0 of 0
+    // for the others.
+    struct Progress {
+        int64_t done = 0, total = 0;
+        bool clocks = false;
+    };
+    Progress StepProgress() const;
 
   private:
     bool Do(const Step& step);  // an instant step; false when it failed

@@ -14,7 +14,8 @@ constexpr int32_t NearLimits[] = {1, 5999, 6000, 6001, 2999, 3000, 32999, 33000,
 
 }  // namespace
 
-bool RunRandomSession(InstrumentSession& session, uint32_t seed, int64_t passes, std::string& failure) {
+bool RunRandomSession(InstrumentSession& session, uint32_t seed, int64_t passes, std::string& failure,
+                      const std::function<bool(int64_t)>& afterPass) {
     // The engine's raw output is the same everywhere; the distributions of <random> are not.
     std::mt19937 random(seed);
     const auto below = [&](uint32_t n) { return random() % n; };
@@ -30,6 +31,7 @@ bool RunRandomSession(InstrumentSession& session, uint32_t seed, int64_t passes,
                               std::to_string(session.PassCount() - start) + " of random " + std::to_string(seed);
                     return false;
                 }
+                if (afterPass && !afterPass(int64_t(session.PassCount() - start))) return false;
             }
         } else if (action < 800) {
             const uint32_t clicks = below(4) == 0 ? 2 + below(3) : 1;  // several between two passes

@@ -109,25 +109,6 @@ bool Tokenize(const std::string& line, std::vector<Token>& tokens, std::string& 
     return true;
 }
 
-// The length of the well-formed UTF-8 sequence starting at text[i], or 0.
-size_t Utf8Length(const std::string& text, size_t i) {
-    const auto byte = [&](size_t k) { return k < text.size() ? static_cast<unsigned char>(text[k]) : 0u; };
-    const unsigned lead = byte(i);
-    const auto tail = [&](size_t k, unsigned low = 0x80, unsigned high = 0xbf) {
-        return byte(k) >= low && byte(k) <= high;
-    };
-    if (lead >= 0xc2 && lead <= 0xdf) return tail(i + 1) ? 2 : 0;
-    if (lead >= 0xe0 && lead <= 0xef) {
-        // No overlong forms (E0 80..9F) and no surrogates (ED A0..BF).
-        const bool second = lead == 0xe0 ? tail(i + 1, 0xa0) : lead == 0xed ? tail(i + 1, 0x80, 0x9f) : tail(i + 1);
-        return second && tail(i + 2) ? 3 : 0;
-    }
-    if (lead >= 0xf0 && lead <= 0xf4) {
-        const bool second = lead == 0xf0 ? tail(i + 1, 0x90) : lead == 0xf4 ? tail(i + 1, 0x80, 0x8f) : tail(i + 1);
-        return second && tail(i + 2) && tail(i + 3) ? 4 : 0;
-    }
-    return 0;
-}
 
 // A picture path that stays within the scenario's folder: relative, and never climbing
 // above its start through "..".
@@ -532,6 +513,25 @@ void CheckBlocks(const Scenario& scenario, std::vector<std::string>& errors) {
 }  // namespace
 
 const char* KeyName(uint8_t key) { return key >= 1 && key <= 5 ? KeyNames[key - 1] : "none"; }
+
+size_t Utf8Length(const std::string& text, size_t i) {
+    const auto byte = [&](size_t k) { return k < text.size() ? static_cast<unsigned char>(text[k]) : 0u; };
+    const unsigned lead = byte(i);
+    const auto tail = [&](size_t k, unsigned low = 0x80, unsigned high = 0xbf) {
+        return byte(k) >= low && byte(k) <= high;
+    };
+    if (lead >= 0xc2 && lead <= 0xdf) return tail(i + 1) ? 2 : 0;
+    if (lead >= 0xe0 && lead <= 0xef) {
+        // No overlong forms (E0 80..9F) and no surrogates (ED A0..BF).
+        const bool second = lead == 0xe0 ? tail(i + 1, 0xa0) : lead == 0xed ? tail(i + 1, 0x80, 0x9f) : tail(i + 1);
+        return second && tail(i + 2) ? 3 : 0;
+    }
+    if (lead >= 0xf0 && lead <= 0xf4) {
+        const bool second = lead == 0xf0 ? tail(i + 1, 0x90) : lead == 0xf4 ? tail(i + 1, 0x80, 0x8f) : tail(i + 1);
+        return second && tail(i + 2) && tail(i + 3) ? 4 : 0;
+    }
+    return 0;
+}
 
 std::string QuotedToken(const std::string& token) {
     constexpr size_t MostShown = 40;  // characters; a whole 10 MB line helps nobody

@@ -45,6 +45,9 @@ void ForEachLine(const std::string& text, F line) {
 // passes-per-clock 0) and a file without steps; the steps only run when errors stays empty.
 Scenario ParseScenario(const std::string& path, const std::string& text, std::vector<std::string>& errors);
 
+// The length of the well-formed UTF-8 sequence starting at text[i], or 0.
+size_t Utf8Length(const std::string& text, size_t i);
+
 // A token from a file as messages echo it: in double quotes, cut to about 40 characters
 // with "...", control characters and bytes that are not UTF-8 escaped (\x1b, \0).
 std::string QuotedToken(const std::string& token);

@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 namespace {
 
@@ -50,4 +52,27 @@ bool ReadScenarioFile(const std::string& path, std::string& text, std::string& r
     }
     close(fd);
     return true;
+}
+
+std::vector<ScenarioPath> ScenarioPaths(const std::vector<std::string>& arguments) {
+    namespace fs = std::filesystem;
+    std::vector<ScenarioPath> paths;
+    for (const std::string& argument : arguments) {
+        std::error_code error;
+        if (!fs::is_directory(argument, error)) {
+            paths.push_back({argument, ""});
+            continue;
+        }
+        std::vector<std::string> found;
+        for (fs::directory_iterator entry(argument, error), end; !error && entry != end; entry.increment(error))
+            if (entry->path().extension() == ".scn") found.push_back((fs::path(argument) / entry->path().filename()).string());
+        if (error) {
+            paths.push_back({argument, "cannot read the folder: " + Reason(error.value())});
+            continue;
+        }
+        if (found.empty()) paths.push_back({argument, "expected scenario files (*.scn) in the folder, found none"});
+        std::sort(found.begin(), found.end());
+        for (const std::string& path : found) paths.push_back({path, ""});
+    }
+    return paths;
 }

@@ -122,15 +122,14 @@ TEST_F(ScenarioRunnerTest, MalformedLinesAreReportedWithFileAndLineAndNothingRun
     }
 }
 
-TEST_F(ScenarioRunnerTest, ErrorsInAnyFileStopEveryFileAndEachIsListed) {
+TEST_F(ScenarioRunnerTest, MalformedFilesAreListedFirstAndTheOthersStillRun) {
     const std::string good = Write("good.scn", "on\nshot good.png\n");
     const std::string bad = Write("bad.scn", "on\nrpm1 x\npress nothing\n");
     EXPECT_EQ(Run({good, bad}), 2);
-    EXPECT_NE(err_.find(bad + ":2: "), std::string::npos) << err_;
+    EXPECT_EQ(err_.substr(0, err_.find('\n')), bad + ":2: expected a slider value 1..100000, found \"x\"");
     EXPECT_NE(err_.find(bad + ":3: "), std::string::npos) << err_;
-    EXPECT_FALSE(fs::exists(dir_ / "good.png"));
-    EXPECT_EQ(Run({(dir_ / "missing.scn").string()}), 2);
-    EXPECT_NE(err_.find("missing.scn: cannot read the scenario file"), std::string::npos) << err_;
+    EXPECT_TRUE(fs::exists(dir_ / "good.png"));
+    EXPECT_EQ(out_.substr(0, out_.find(" in ")), "ok   " + good + " (0 passes)\n2 scenarios: 1 passed, 0 failed, 1 malformed");
 }
 
 TEST_F(ScenarioRunnerTest, UsageErrorsAndHelp) {
@@ -322,27 +321,33 @@ TEST_F(ScenarioRunnerTest, MalformedInputsSayWhatIsWrongOnTheirFirstLine) {
 
     // Files that cannot be read say why, and nothing runs.
     const std::string good = Write("good.scn", "on\nshot good.png\n");
-    fs::create_directories(dir_ / "folder.scn");
+    fs::create_directories(dir_ / "set/folder.scn");
+    fs::create_directories(dir_ / "empty");
+    Write("empty/notes.txt", "not a scenario");
     const std::string locked = Write("locked.scn", "on\n");
     fs::permissions(locked, fs::perms::none);
+    const std::string cannot = ": cannot read the scenario file: ";
     struct Unreadable {
-        std::string path;
-        std::string reason;
-    } const unreadable[] = {{(dir_ / "missing.scn").string(), "no such file"},
-                            {(dir_ / "good.scn/x.scn").string(), "no such file"},
-                            {(dir_ / "folder.scn").string(), "is a directory"},
-                            {locked, "permission denied"}};
+        std::string argument;
+        std::string first;
+    } const unreadable[] = {
+        {(dir_ / "missing.scn").string(), (dir_ / "missing.scn").string() + cannot + "no such file"},
+        {(dir_ / "good.scn/x.scn").string(), (dir_ / "good.scn/x.scn").string() + cannot + "no such file"},
+        {(dir_ / "set").string(), (dir_ / "set/folder.scn").string() + cannot + "is a directory"},
+        {(dir_ / "empty").string(),
+         (dir_ / "empty").string() + ": expected scenario files (*.scn) in the folder, found none"},
+        {locked, locked + cannot + "permission denied"}};
     // Root reads any file: it takes the file system view of an ordinary user for this.
     const bool root = geteuid() == 0;
     if (root) {
         ASSERT_EQ(setfsuid(65534), 0);
     }
     for (const Unreadable& u : unreadable) {
-        EXPECT_EQ(Run({good, u.path}), 2) << u.path;
-        EXPECT_EQ(err_.substr(0, err_.find('\n')), u.path + ": cannot read the scenario file: " + u.reason);
+        EXPECT_EQ(Run({u.argument}), 2) << u.argument;
+        EXPECT_EQ(err_.substr(0, err_.find('\n')), u.first);
+        EXPECT_NE(out_.find("1 scenario: 0 passed, 0 failed, 1 malformed"), std::string::npos) << out_;
     }
     if (root) setfsuid(0);
-    EXPECT_FALSE(fs::exists(dir_ / "good.png"));
 }
 
 TEST_F(ScenarioRunnerTest, StepsThatCannotActWhileOffFailAtTheirLine) {
