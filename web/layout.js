@@ -50,8 +50,8 @@ function place(id, left, top, width, height) {
 
 // The whole window at s CSS pixels per window pixel, s a whole number of device pixels.
 function layOutDesktop(ratio) {
-  const tools = $('Tools').offsetHeight;
-  const fit = Math.min(innerWidth / WindowSize[0], (innerHeight - tools) / WindowSize[1]) * 0.95;
+  const above = $('Notice')?.offsetHeight ?? 0, below = $('Tools').offsetHeight;
+  const fit = Math.min(innerWidth / WindowSize[0], (innerHeight - above - below) / WindowSize[1]) * 0.95;
   const block = Math.max(1, Math.floor(fit * ratio));
   const s = block / ratio;
   const win = $('window').style;

@@ -4,6 +4,9 @@
 import { $ } from './dom.js';
 import { layOut } from './layout.js';
 import { lcdBlock, lcdPicture, showPicture } from './lcd.js';
+import { readAddress } from './address.js';
+import { wireTools } from './tools.js';
+import { followSlider, setSliderPosition, showFreshFields, showSliderValue, wireValueFields } from './values.js';
 
 const KeyF1 = 1, KeyF2 = 2, KeyPush = 3, KeyPlus = 4, KeyMinus = 5;
 const KeyboardKeys = {
@@ -11,34 +14,14 @@ const KeyboardKeys = {
 };
 const LampBright = 'rgb(255, 0, 0)';
 const LampDark = 'rgb(128, 0, 0)';
-const SliderMin = 1, SliderMax = 100000;
 const WheelStepPixels = 50;  // a finer wheel or touchpad adds up to a step
 const PressedLookMs = 120;
 const ScenarioParameters = ['play', 'speed'];  // scenario.js reads these
-
-const Sliders = {
-  1: { slider: $('ScrollBar29'), value: $('Label57') },
-  2: { slider: $('ScrollBar30'), value: $('Label60') },
-};
 
 function flash(element) {
   element.classList.add('pressed');
   clearTimeout(element.pressedTimer);
   element.pressedTimer = setTimeout(() => element.classList.remove('pressed'), PressedLookMs);
-}
-
-// A refused entry stays red, with the range in its tooltip, until it is replaced or cancelled.
-function markRefused(value, refused) {
-  value.classList.toggle('refused', refused);
-  value.setAttribute('aria-invalid', String(refused));
-  value.title = `${refused ? 'Refused: type' : 'Type'} a whole number from ${SliderMin} to ${SliderMax}${refused ? '' : ' and press Enter'}`;
-}
-
-// A whole number 1..100000 written in plain digits, or null.
-function sliderNumber(text) {
-  if (!/^[0-9]{1,6}$/.test(text)) return null;
-  const n = Number(text);
-  return n >= SliderMin && n <= SliderMax ? n : null;
 }
 
 function start(instrument) {
@@ -91,27 +74,15 @@ function start(instrument) {
     flash(element);
   }
 
-  function showSliderValue(channel) {
-    const { slider, value } = Sliders[channel];
-    value.value = value.dataset.shown = slider.value;
-    markRefused(value, false);
-  }
-
   function moveSlider(channel, position) {
-    Sliders[channel].slider.value = position;
+    setSliderPosition(channel, position);
     showSliderValue(channel);
     instrument._WebSlider(channel, position);
   }
 
-  function enterValue(channel) {
-    const { value } = Sliders[channel];
-    const n = sliderNumber(value.value.trim());
-    if (n !== null) {
-      moveSlider(channel, n);
-      return;
-    }
-    markRefused(value, true);
-    value.select();
+  function setZavo(checked) {
+    $('Zavo').checked = checked;
+    instrument._WebZavo(checked ? 1 : 0);
   }
 
   $('Button1').addEventListener('click', powerOn);
@@ -121,23 +92,9 @@ function start(instrument) {
   $('Image8').addEventListener('click', (e) => press(KeyPush, e.currentTarget));
   $('Button3').addEventListener('click', () => press(KeyPlus, $('Image8')));
   $('Button4').addEventListener('click', () => press(KeyMinus, $('Image8')));
-  $('Zavo').addEventListener('change', (e) => instrument._WebZavo(e.target.checked ? 1 : 0));
-
-  for (const channel of [1, 2]) {
-    const { slider, value } = Sliders[channel];
-    value.dataset.shown = value.value;
-    slider.addEventListener('input', () => moveSlider(channel, Number(slider.value)));
-    value.addEventListener('change', () => enterValue(channel));
-    value.addEventListener('keydown', (e) => {
-      if (e.key === 'Enter') {
-        e.preventDefault();
-        enterValue(channel);
-      } else if (e.key === 'Escape') {
-        value.value = value.dataset.shown;
-        markRefused(value, false);
-      }
-    });
-  }
+  $('Zavo').addEventListener('change', (e) => setZavo(e.target.checked));
+  wireValueFields(moveSlider);
+  wireTools(instrument);
 
   // The instrument's keys from the keyboard: keys typed while a value field or a slider
   // has the focus stay there; Enter and Space on a focused button press that button, as
@@ -163,28 +120,7 @@ function start(instrument) {
     wheelRest = 0;
   }, { passive: false });
 
-  // Embedding: ?on powers on at load, rpm1=N and rpm2=N set the sliders, zavo=1 ticks the box.
-  let onAtLoad = false;
-  for (const [name, text] of new URLSearchParams(location.search)) {
-    const ignore = (expected) => console.warn(`QTR-5 page: ignoring ${name}=${text}: expected ${expected}`);
-    if (name === 'on') {
-      if (text === '' || text === '1') onAtLoad = true;
-      else ignore('"on" alone or on=1');
-    } else if (name === 'rpm1' || name === 'rpm2') {
-      const n = sliderNumber(text);
-      if (n !== null) moveSlider(name === 'rpm1' ? 1 : 2, n);
-      else ignore(`a whole number from ${SliderMin} to ${SliderMax}`);
-    } else if (name === 'zavo') {
-      if (text === '1' || text === '0') {
-        $('Zavo').checked = text === '1';
-        instrument._WebZavo(Number(text));
-      } else {
-        ignore('1 or 0');
-      }
-    } else if (!ScenarioParameters.includes(name)) {
-      ignore(`one of on, rpm1, rpm2, zavo, ${ScenarioParameters.join(', ')}`);
-    }
-  }
+  const onAtLoad = readAddress(location.search, { moveSlider, setZavo, layOut, alsoKnown: ScenarioParameters });
 
   // The instrument's clock runs from the start, on or off; a test may drive it instead.
   if (!window.qtr5ManualClock) setInterval(() => instrument._WebClockStep(), 100);
@@ -194,11 +130,7 @@ function start(instrument) {
     present,
     // The controls as at program start, when a scenario starts afresh.
     showFreshStart() {
-      for (const channel of [1, 2]) {
-        Sliders[channel].slider.value = SliderMin;
-        Sliders[channel].value.value = Sliders[channel].value.dataset.shown = '0';
-        markRefused(Sliders[channel].value, false);
-      }
+      showFreshFields();
       $('Zavo').checked = false;
       present();
     },
@@ -206,13 +138,7 @@ function start(instrument) {
     // as it does when the person presses it.
     followInputs() {
       const on = instrument._WebRunning() === 1;
-      for (const channel of [1, 2]) {
-        const position = instrument._WebSliderPosition(channel);
-        const { slider, value } = Sliders[channel];
-        if (Number(slider.value) === position && !(on && value.value === '0')) continue;
-        slider.value = position;
-        showSliderValue(channel);
-      }
+      for (const channel of [1, 2]) followSlider(channel, instrument._WebSliderPosition(channel), on);
       $('Zavo').checked = instrument._WebZavoBox() === 1;
     },
     // The person's turn: the page's loop runs on when the scenario left the instrument on.

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "graphics/lcd.h"
+#include "qtr5_version.h"
 #include "host/simulation.h"
 #include "scenario/recorder.h"
 
@@ -112,5 +113,7 @@ EMSCRIPTEN_KEEPALIVE int WebSliderPosition(int channel) { return Session->Slider
 EMSCRIPTEN_KEEPALIVE int WebZavoBox() { return Session->ZavoBox() ? 1 : 0; }
 
 EMSCRIPTEN_KEEPALIVE const uint8_t* WebPicture() { return Picture; }
+
+EMSCRIPTEN_KEEPALIVE const char* WebVersion() { return QTR5_VERSION; }
 
 }  // extern "C"

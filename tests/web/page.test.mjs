@@ -140,20 +140,30 @@ test('Off stops the passes and leaves the last picture; On runs again', async ()
   await page.close();
 });
 
-test('URL parameters: good values are taken, bad ones ignored with a console message', async () => {
-  const good = await open('?on&rpm1=35400&rpm2=100000&zavo=1');
-  await settle(good);
-  assert.equal(await good.inputValue('#Label57'), '35400');
-  assert.equal(await good.inputValue('#ScrollBar29'), '35400');
-  assert.equal(await good.inputValue('#Label60'), '100000');
-  assert.ok(await good.isChecked('#Zavo'));
-  assert.deepEqual(good.warnings, []);
-  await good.close();
+test('URL parameters: good values are taken, bad ones ignored with a console message and a notice', async () => {
+  // "+" in an address is a space; %2B is a plus sign.
+  for (const query of ['?on&rpm1=35400&rpm2=100000&zavo=1', '?ON&RPM1=%2B35400&Rpm2=+100000&ZAVO=1']) {
+    const good = await open(query);
+    await settle(good);
+    assert.equal(await good.inputValue('#Label57'), '35400', query);
+    assert.equal(await good.inputValue('#ScrollBar29'), '35400');
+    assert.equal(await good.inputValue('#Label60'), '100000');
+    assert.ok(await good.isChecked('#Zavo'));
+    assert.deepEqual(good.warnings, []);
+    assert.equal(await good.locator('#Notice').count(), 0, 'no notice');
+    await good.close();
+  }
 
   const bad = await open('?on=yes&rpm1=0&rpm2=12a&zavo=2&size=3');
   await bad.waitForTimeout(200);
-  for (const name of ['on=yes', 'rpm1=0', 'rpm2=12a', 'zavo=2', 'size=3'])
+  const notice = await bad.locator('#Notice').innerText();
+  for (const name of ['on=yes', 'rpm1=0', 'rpm2=12a', 'zavo=2', 'size=3']) {
     assert.ok(bad.warnings.some((w) => w.includes(name)), `a message about ${name}`);
+    assert.ok(notice.includes(name), `${name} in the notice`);
+  }
+  assert.match(notice, /rpm2=12a ignored: expected a whole number from 1 to 100000/);
+  await bad.click('#NoticeClose');
+  assert.equal(await bad.locator('#Notice').count(), 0, 'dismissed');
   assert.equal(await bad.evaluate(() => window.qtr5.passes), 0, 'not switched on');
   assert.equal(await bad.inputValue('#Label57'), '0');
   assert.equal(await bad.inputValue('#ScrollBar29'), '1');
@@ -166,16 +176,20 @@ test('exact entry refuses anything but a whole number 1..100000, visibly, and ke
   const page = await open('?on&rpm2=777');
   const refused = () => page.$eval('#Label60', (e) => e.classList.contains('refused') && e.getAttribute('aria-invalid') === 'true'
     && e.title.includes('1 to 100000'));
-  for (const text of ['0', '100001', '12a', '', '-5', '1e3', '3.5', ' ']) {
+  const note = () => page.locator('#ValueNote').innerText();
+  assert.match(await note(), /type 1 to 100000/, 'the way to use the fields, without a hover');
+  for (const text of ['0', '100001', '12a', '', '-5', '1e3', '3.5', ' ', '++5', '+ 5']) {
     await enterValue(page, 'Label60', text);
     assert.ok(await refused(), `"${text}" refused`);
+    const field = await page.inputValue('#Label60');  // typing nothing leaves the text before
+    assert.ok((await note()).includes(`RPM2 "${field}" refused`), `"${text}" refused on the page`);
     assert.equal(await page.inputValue('#ScrollBar30'), '777');
     assert.equal(await page.$eval('#Label60', (e) => getComputedStyle(e).backgroundColor), 'rgb(255, 214, 214)');
   }
   await page.keyboard.press('Escape');
   assert.equal(await page.inputValue('#Label60'), '777');
   assert.equal(await refused(), false);
-  for (const [text, value] of [['1', '1'], ['100000', '100000'], ['05801', '5801']]) {
+  for (const [text, value] of [['1', '1'], ['100000', '100000'], ['05801', '5801'], ['+35400', '35400'], [' 35400 ', '35400']]) {
     await enterValue(page, 'Label60', text);
     assert.equal(await refused(), false, `"${text}" taken`);
     assert.equal(await page.inputValue('#ScrollBar30'), value);

@@ -100,14 +100,15 @@ export async function canvasPicture(page) {
 }
 
 // The scenario runner's PNG of the same steps, decoded by the browser as it is.
-export async function nativePicture(page, scenarioLines) {
+export async function nativePicture(page, scenarioLines, scale = 1) {
   const dir = mkdtempSync(join(tmpdir(), 'qtr5-web-'));
   const scenario = join(dir, 'steps.scenario');
-  writeFileSync(scenario, [...scenarioLines, 'shot native.png'].join('\n') + '\n');
+  writeFileSync(scenario, [...scenarioLines, `shot native.png ${scale}`].join('\n') + '\n');
   try {
     execFileSync(required('QTR5_SCENARIO'), [scenario], { stdio: ['ignore', 'ignore', 'inherit'] });
     const picture = await decodePng(page, readFileSync(join(dir, 'native.png')));
-    if (picture.width !== LcdWidth || picture.height !== LcdHeight) throw new Error(`native picture ${picture.width} x ${picture.height}`);
+    if (picture.width !== LcdWidth * scale || picture.height !== LcdHeight * scale)
+      throw new Error(`native picture ${picture.width} x ${picture.height}`);
     return picture.data;
   } finally {
     rmSync(dir, { recursive: true, force: true });
