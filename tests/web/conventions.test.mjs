@@ -33,16 +33,18 @@ test('Enter and Space press the focused button; Enter with nothing focused pushe
   await page.close();
 });
 
-test('the Tab key goes through the controls in reading order', async () => {
+test('the Tab key goes through the window\'s controls in reading order, then the page\'s tools', async () => {
   for (const viewport of [undefined, { width: 390, height: 844 }]) {
     const page = await open('', { viewport });
     const order = [];
-    for (let i = 0; i < 13; ++i) {
+    for (let i = 0; i < 12; ++i) {
       await page.keyboard.press('Tab');
       order.push(await page.evaluate(() => document.activeElement.id));
     }
     assert.deepEqual(order, ['Image2', 'Image8', 'Image3', 'Button3', 'Button4', 'Button1', 'Button2',
-      'Label57', 'ScrollBar29', 'Label60', 'ScrollBar30', 'Zavo', 'SavePicture']);
+      'Label57', 'ScrollBar29', 'Label60', 'ScrollBar30', 'Zavo']);
+    await page.keyboard.press('Tab');
+    assert.ok(await page.evaluate(() => document.getElementById('Tools').contains(document.activeElement)));
     await page.close();
   }
 });
