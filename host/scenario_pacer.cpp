@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QScrollBar>
 #include <iostream>
 
 #include "host/pcmain.h"
@@ -72,6 +73,7 @@ void ScenarioPacer::Pump() {
 }
 
 void ScenarioPacer::DeliverClock() {
+    Pictures.NoteClock(Player.CurrentStep());
     ClockStep();
     Player.ClockDone();
     ClockDue = Time.nsecsElapsed() + ClockInterval;
@@ -84,6 +86,7 @@ void ScenarioPacer::Finish() {
 
 void ScenarioPacer::SwitchOn() {
     On = true;
+    Pictures.Inputs().SwitchOn(Form.ScrollBar29->value(), Form.ScrollBar30->value(), Form.CheckBox1->isChecked());
     // The power-on sequence alone: the loop starts when the scenario first asks for a pass,
     // so that the steps before it come first, as in the runner.
     PowerOnSequence();
@@ -94,11 +97,18 @@ void ScenarioPacer::SwitchOff() {
     Form.Button2Click();
 }
 
-void ScenarioPacer::SetSlider(int channel, int32_t value) { Form.SetSlider(channel, value); }
+void ScenarioPacer::SetSlider(int channel, int32_t value) {
+    Pictures.NoteSlider(channel, value, Player.CurrentStep());
+    Form.SetSlider(channel, value);
+}
 
-void ScenarioPacer::SetZavoBox(bool checked) { Form.CheckBox1->setChecked(checked); }
+void ScenarioPacer::SetZavoBox(bool checked) {
+    Pictures.Inputs().Zavo(checked);
+    Form.CheckBox1->setChecked(checked);
+}
 
 void ScenarioPacer::Click(uint8_t key) {
+    Pictures.Inputs().Key(key);
     Form.ShowKeyPressed(key);
     Form.PanelKey(key);
 }

@@ -30,6 +30,7 @@ class ScenarioPacer : public QObject, public ScenarioHost {
     bool Running() const override { return On; }
     bool LampBright() const override;
     bool Picture(const Step& step, std::string& failure) override;
+    void FrameDue(bool clockEvent) override { Pictures.FrameDue(clockEvent); }
     bool Random(const Step& step, std::string& failure) override;
 
   private:

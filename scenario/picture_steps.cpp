@@ -157,3 +157,16 @@ bool PictureSteps::Compare(const Step& step, std::string& failure) {
         if (!WritePng(path, picture, error)) failure += "; cannot write " + path + ": " + error;
     return false;
 }
+
+void PictureSteps::NoteSlider(int channel, int32_t value, const Step* step) {
+    if (step && step->kind == StepKind::Ramp) {
+        if (step != rampNoted_) inputs_.Ramp(channel, int32_t(step->b), int32_t(step->c), step->d);
+        rampNoted_ = step;
+    } else {
+        inputs_.Slider(channel, value);
+    }
+}
+
+void PictureSteps::NoteClock(const Step* step) {
+    if (!step || step->kind != StepKind::Ramp) inputs_.Clock();
+}

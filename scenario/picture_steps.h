@@ -25,6 +25,10 @@ class PictureSteps {
     void FrameDue(bool clockEvent);
     // What the host tells of its inputs, for the atlas entries.
     InputPath& Inputs() { return inputs_; }
+    // A slider set, or a clock event given, by the step under way: a ramp is one input,
+    // noted as it starts.
+    void NoteSlider(int channel, int32_t value, const Step* step);
+    void NoteClock(const Step* step);
 
   private:
     std::string Beside(const std::string& name) const;
@@ -40,4 +44,5 @@ class PictureSteps {
     std::string movieName_;
     InputPath inputs_;
     std::optional<Atlas> atlas_;
+    const Step* rampNoted_ = nullptr;
 };

@@ -85,7 +85,7 @@ class Runner : public ScenarioHost {
                 player_.PassDone();
                 break;
             case ScenarioPlayer::Need::Clock:
-                if (player_.CurrentStep()->kind != StepKind::Ramp) pictures_.Inputs().Clock();
+                pictures_.NoteClock(player_.CurrentStep());
                 session_.ClockEvent();
                 player_.ClockDone();
                 break;
@@ -110,14 +110,7 @@ class Runner : public ScenarioHost {
     }
     void SwitchOff() override { session_.SwitchOff(); }
     void SetSlider(int channel, int32_t value) override {
-        // A ramp is one input, noted when it starts.
-        const Step* step = player_.CurrentStep();
-        if (step && step->kind == StepKind::Ramp) {
-            if (step != rampNoted_) pictures_.Inputs().Ramp(channel, int32_t(step->b), int32_t(step->c), step->d);
-            rampNoted_ = step;
-        } else {
-            pictures_.Inputs().Slider(channel, value);
-        }
+        pictures_.NoteSlider(channel, value, player_.CurrentStep());
         session_.SetSlider(channel, value);
     }
     void SetZavoBox(bool checked) override {
@@ -174,7 +167,6 @@ class Runner : public ScenarioHost {
     InstrumentSession session_;
     ScenarioPlayer player_;
     PictureSteps pictures_;
-    const Step* rampNoted_ = nullptr;
     bool randomStopped_ = false;
     int stoppedLine_ = 0;
 };
