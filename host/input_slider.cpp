@@ -5,6 +5,8 @@
 #include <QStyle>
 #include <QToolTip>
 
+#include "host/key_repeat.h"
+
 InputSlider::InputSlider(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {}
 
 void InputSlider::keyPressEvent(QKeyEvent* event) {
@@ -20,7 +22,7 @@ void InputSlider::keyPressEvent(QKeyEvent* event) {
             break;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            emit EntryRequested();
+            if (!KeyRepeats(event)) emit EntryRequested();  // held, it opens the entry once
             break;
         default:
             QScrollBar::keyPressEvent(event);
@@ -60,7 +62,7 @@ void ValueEntry::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            Apply();
+            if (!KeyRepeats(event)) Apply();
             break;
         case Qt::Key_Escape:
             Close(true);

@@ -17,6 +17,7 @@
 #include "host/destroy_watch.h"
 #include "host/face_picture.h"
 #include "host/input_slider.h"
+#include "host/key_repeat.h"
 #include "host/panel_widgets.h"
 #include "host/scenario_pacer.h"
 #include "host/simulation.h"
@@ -273,6 +274,7 @@ bool TfrmMain::KeysStayWith(const QWidget* focus) const {
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyRelease) NoteKeyRelease(static_cast<QKeyEvent*>(event));
     // Only this window's key presses; a popup menu or a message box has its own window.
     if (event->type() == QEvent::KeyPress && !KeysStayWith(focusWidget())) {
         const bool ours = watched == LcdWindow || (watched->isWidgetType() &&
@@ -297,6 +299,10 @@ bool TfrmMain::FrontPanelKeyPress(const QKeyEvent* event) {
         case Qt::Key_Down: key = KeyMinus; break;
         default: return false;
     }
+    // A key held down is one press, as the instrument's own keys are: the window system's
+    // repeats of F1, F2 and Enter are swallowed. Held "+", "-" and the arrows turn the knob
+    // on, the way a held arrow key scrolls.
+    if (KeyRepeats(event) && key != KeyPlus && key != KeyMinus) return true;
     if (Player && Player->Playing()) return true;  // the panel is the scenario's until it ends
     ShowKeyPressed(key);
     PanelKey(key);

@@ -1,6 +1,7 @@
 // The keyboard and the mouse wheel on the front panel, the sliders' arrow keys and the
 // exact-value entry, all through real window events.
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -73,6 +74,27 @@ TEST_F(Keyboard, EachKeyDeliversItsCodeOnceThroughTheOneKeyRule) {
     });
     EXPECT_EQ(KeysSeen, wanted);
     EXPECT_FALSE(Form->CheckBox1->isChecked());
+}
+
+TEST_F(Keyboard, RepeatsOfAHeldKeyTurnTheKnobButPressNoKey) {
+    Form->Button1->setFocus();
+    for (const FrontKey& k : FrontKeys) {
+        PendingKey = KeyNone;
+        QKeyEvent repeat(QEvent::KeyPress, k.key, k.modifiers, QString(), true);
+        QCoreApplication::sendEvent(Form->Button1, &repeat);
+        const bool turn = k.code == KeyPlus || k.code == KeyMinus;
+        EXPECT_EQ(PendingKey, turn ? k.code : KeyNone) << k.key;
+    }
+    // Enter held on a slider opens its entry once; the repeats do not apply the value.
+    Form->ScrollBar29->setFocus();
+    Form->ScrollBar29->setValue(100);
+    QTest::keyClick(Form->windowHandle(), Qt::Key_Return);
+    ASSERT_TRUE(Form->Entry57->hasFocus());
+    Form->Entry57->setText("abc");
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, {}, QString(), true);
+    QCoreApplication::sendEvent(Form->Entry57, &repeat);
+    EXPECT_TRUE(Form->Entry57->isVisible());
+    EXPECT_FALSE(Form->Entry57->Refused());
 }
 
 TEST_F(Keyboard, WheelOverTheKnobTurnsItOneStepANotch) {
