@@ -5,6 +5,7 @@ import { $ } from './dom.js';
 import { layOut } from './layout.js';
 import { lcdBlock, lcdPicture, showPicture } from './lcd.js';
 import { readAddress } from './address.js';
+import { describeLamp, describeLcd } from './lcd_words.js';
 import { wireTools } from './tools.js';
 import { followSlider, setSliderPosition, showFreshFields, showSliderValue, wireValueFields } from './values.js';
 
@@ -42,12 +43,16 @@ function start(instrument) {
         new Uint8ClampedArray(instrument.HEAPU8.buffer, instrument._WebPicture(), 160 * 128 * 4), 160, 128);
     }
     showPicture(picture);
-    lamp.style.background = instrument._WebLampBright() ? LampBright : LampDark;
+    const lit = instrument._WebLampBright() === 1;
+    lamp.style.background = lit ? LampBright : LampDark;
+    describeLamp(lit);
+    describeLcd(instrument, true);
   }
 
   function frame() {
     if (!instrument._WebPass()) {
       running = false;  // the last picture stays
+      describeLcd(instrument, false);
       return;
     }
     present();
