@@ -2,6 +2,9 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
+#include <QTimer>
 #include <QStyle>
 #include <QToolTip>
 
@@ -24,9 +27,23 @@ void InputSlider::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Enter:
             if (!KeyRepeats(event)) emit EntryRequested();  // held, it opens the entry once
             break;
+        case Qt::Key_Escape:
+            clearFocus();  // the window's keys go to the front panel again
+            break;
         default:
             QScrollBar::keyPressEvent(event);
     }
+}
+
+void InputSlider::paintEvent(QPaintEvent* event) {
+    QScrollBar::paintEvent(event);
+    if (!hasFocus()) return;
+    // The style's own focus frame, as the buttons show it; styles draw none on scroll bars.
+    QPainter painter(this);
+    QStyleOptionFocusRect frame;
+    frame.initFrom(this);
+    frame.backgroundColor = palette().color(QPalette::Window);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
 }
 
 ValueEntry::ValueEntry(QLabel* label, QScrollBar* slider) : QLineEdit(label->parentWidget()), Slider(slider) {
@@ -74,10 +91,20 @@ void ValueEntry::keyPressEvent(QKeyEvent* event) {
 
 void ValueEntry::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    // Another control took the focus: the entry is given up. Losing it with the whole
-    // window, or to a popup, keeps it open.
-    if (isVisible() && event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
-        Close(false);
+    // Losing the focus with the whole window, or to a menu, keeps the entry open.
+    const Qt::FocusReason reason = event->reason();
+    if (!isVisible() || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+        reason == Qt::MenuBarFocusReason)
+        return;
+    if (Refused()) {
+        // A refused value waits for its correction or Escape: the focus comes back once the
+        // click that took it is done.
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible() && Refused()) setFocus(Qt::OtherFocusReason);
+        });
+        return;
+    }
+    Close(false);  // another control took the focus: the entry is given up
 }
 
 void ValueEntry::Apply() {

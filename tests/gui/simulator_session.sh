@@ -16,12 +16,13 @@ declare -A SIM_AREAS=(
     [On]="101 284" [Off]="197 284" [Lamp]="24 280" [Zavo]="262 80"
     [Rpm1Left]="360 16" [Rpm1Right]="481 16" [Rpm2Left]="360 40" [Rpm2Right]="481 40"
     [Rpm1Start]="374 16" [Rpm1PastEnd]="540 16" [Rpm2Start]="374 40" [Rpm2PastEnd]="540 40"
-    [File]="16 -9"
+    [File]="16 -9" [Rpm1Value]="310 16"
 )
 # Rectangles as "left top width height" in client pixels.
 declare -A SIM_REGIONS=(
     [Lcd]="40 58 160 128" [Panel]="40 57 163 129" [PanelTopRow]="40 57 163 1"
     [PanelRightColumns]="200 57 3 129" [Lamp]="16 272 17 17"
+    [Rpm1Slider]="352 8 137 17" [Rpm1Field]="301 8 49 17"
 )
 # Menu items, reached with their accelerator keys once the menu is open.
 declare -A SIM_MENU_KEYS=([Exit]="e")
@@ -98,6 +99,15 @@ sim_region_difference() {
     read -r -a region <<<"${SIM_REGIONS[$3]:?unknown region $3}"
     local crop="${region[2]}x${region[3]}+$((SIM_LEFT + region[0]))+$((SIM_TOP + region[1]))"
     convert "$1" "$2" -crop "$crop" +repage -compose difference -composite -colorspace gray -threshold 0 \
+        -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+
+# Pixels of one colour ("r,g,b") in a named region: sim_region_colour_count shot.png Rpm1Field 255,150,150
+sim_region_colour_count() {
+    local region
+    read -r -a region <<<"${SIM_REGIONS[$2]:?unknown region $2}"
+    convert "$1" -crop "${region[2]}x${region[3]}+$((SIM_LEFT + region[0]))+$((SIM_TOP + region[1]))" +repage \
+        -fill black +opaque "rgb($3)" -fill white -opaque "rgb($3)" -colorspace gray \
         -format '%[fx:int(mean*w*h+0.5)]' info:
 }
 
