@@ -1,11 +1,13 @@
 // The LCD in words, for the page's screen-reader description: the current screen and its
 // main reading ("Engine 5900 RPM, overspeed alarm") or the menu item under the cursor,
-// read from the instrument's state as the screens draw it.
+// read from the instrument's state as the screens draw it (the setup lists' rows in the
+// order menus/ shows them: a row added there belongs here too).
 #include <emscripten/emscripten.h>
 
 #include <cctype>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 #include "instrument/state.h"
 #include "menus/menus.h"
@@ -17,13 +19,17 @@ char Words[200];
 int Length;
 bool WithNumbers;  // without them, two readings of the same screen and state read alike
 
+void AddList(const char* format, va_list arguments) {
+    const int room = int(sizeof Words) - Length;
+    const int written = std::vsnprintf(Words + Length, size_t(room), format, arguments);
+    if (written > 0) Length += written < room ? written : room - 1;
+}
+
 void Add(const char* format, ...) {
     va_list arguments;
     va_start(arguments, format);
-    const int room = int(sizeof Words) - Length;
-    const int written = std::vsnprintf(Words + Length, size_t(room), format, arguments);
+    AddList(format, arguments);
     va_end(arguments);
-    if (written > 0) Length += written < room ? written : room - 1;
 }
 
 void AddNumber(const char* format, long value) {
@@ -122,8 +128,62 @@ void AddChoice(const char* title, const char* const* items, int count) {
     Add("%s: %s", title, items[MenuCursor < count ? MenuCursor : 0]);
 }
 
-void AddListRow(const char* title) {
-    Add("%s, row %d%s", title, MenuCursor + 1, MenuEditing ? ", editing" : "");
+// An option text as it reads: "DETECT" is "detect", "SINGLE RPM" is "single RPM".
+const char* Lower(const char* text) {
+    static char lower[12];
+    size_t i = 0;
+    for (; text[i] && i + 1 < sizeof lower; ++i) lower[i] = char(std::tolower(uint8_t(text[i])));
+    lower[i] = 0;
+    for (char* rpm = std::strstr(lower, "rpm"); rpm; rpm = std::strstr(rpm, "rpm")) std::memcpy(rpm, "RPM", 3);
+    return lower;
+}
+
+// One walk over a setup list in the order it shows its rows: only the row under the cursor
+// is written.
+int RowIndex;
+void Row(const char* format, ...) {
+    if (RowIndex++ != MenuCursor) return;
+    va_list arguments;
+    va_start(arguments, format);
+    AddList(format, arguments);
+    va_end(arguments);
+}
+
+void AddChannelSetup(const RpmChannel& c, const char* title) {
+    const InstrumentSettingsRecord& s = InstrumentSettings;
+    const bool percent = c.DisplayUnits == UnitsPercent;
+    Add("%s: ", title);
+    RowIndex = 0;
+    Row("display %s", percent ? "percent" : "RPM");
+    if (s.Mode == ModeSingle) Row("style %s", Lower(OptionText(GaugeStyleText, s.GaugeStyle)));
+    if (percent) Row("RPM at 100 percent %ld", long(c.Rpm100));
+    Row("display maximum %ld", long(c.DisplayMax));
+    Row("display minimum %ld", long(c.DisplayMin));
+    Row("high alarm %s", Lower(OptionText(OffOnText, c.HighAlarmOn)));
+    Row("high alarm %ld", long(c.HighAlarm));
+    Row("high caution %ld", long(c.HighCaution));
+    Row("low caution %ld", long(c.LowCaution));
+    Row("low alarm %s", Lower(OptionText(OffOnText, c.LowAlarmOn)));
+    Row("low alarm %ld", long(c.LowAlarm));
+    Row("pulses per revolution %d.%d", c.PulsesPerRevX10 / 10, c.PulsesPerRevX10 % 10);
+    if (!percent) Row("increment %s", OptionText(IncrementText, c.Increment));
+    if (s.Mode != ModeRotor) Row("label %.6s", c.Label);
+    Row("data %s", Lower(OptionText(DataSourceText, c.DataSource)));
+    if (c.DataSource == SourceZavo) Row("ZAVO address %d", s.ZavoAddress + 1);
+    if (MenuEditing) Add(", editing");
+}
+
+void AddTimersSetup() {
+    const InstrumentSettingsRecord& s = InstrumentSettings;
+    Add("Timers setup: ");
+    RowIndex = 0;
+    Row("Hobbs RPM %ld", long(s.HobbsRpm));
+    Row("set Hobbs time");
+    Row("Hobbs code");
+    Row("set maintenance time");
+    Row("flight timer %s", Lower(OptionText(FlightTimerModeText, s.FlightTimerMode)));
+    if (s.FlightTimerMode == FlightDetect) Row("take-off RPM %ld", long(s.TakeoffRpm));
+    if (MenuEditing) Add(", editing");
 }
 
 struct DigitScreen {
@@ -166,10 +226,7 @@ void AddScreen() {
         const char* const items[] = {"mode", rotor ? "engine RPM setup" : "RPM 1 setup",
                                      rotor ? "rotor RPM setup" : "RPM 2 setup"};
         AddChoice("RPM setup", items, 3);
-        if (MenuCursor == 0) {
-            Add(" ");
-            AddLower(OptionText(ModeText, s.Mode));
-        }
+        if (MenuCursor == 0) Add(" %s", Lower(OptionText(ModeText, s.Mode)));
         return;
     }
     if (screen == SecuritySetupScreen) {
@@ -179,9 +236,9 @@ void AddScreen() {
     if (screen == BacklightScreen) return Add("Backlight %d percent", s.Backlight);
     if (screen == InfoScreen) return Add("Information: model QTR-5, CAN %s", ZavoOn == 1 ? "OK" : "error");
     if (screen == DefaultSettingsScreen) return Add("Load default settings? F1 no, F2 yes");
-    if (screen == Channel1SetupScreen) return AddListRow(rotor ? "Engine RPM setup" : "RPM 1 setup");
-    if (screen == Channel2SetupScreen) return AddListRow(rotor ? "Rotor RPM setup" : "RPM 2 setup");
-    if (screen == TimersSetupScreen) return AddListRow("Timers setup");
+    if (screen == Channel1SetupScreen) return AddChannelSetup(s.Channel1, rotor ? "Engine RPM setup" : "RPM 1 setup");
+    if (screen == Channel2SetupScreen) return AddChannelSetup(s.Channel2, rotor ? "Rotor RPM setup" : "RPM 2 setup");
+    if (screen == TimersSetupScreen) return AddTimersSetup();
     for (const DigitScreen& d : DigitScreens)
         if (screen == d.screen) return AddDigits(d.title, d.digits);
     Add("LCD");

@@ -99,3 +99,32 @@ test('every control has a name', async () => {
   assert.ok(tree.filter((n) => ['button', 'slider', 'textbox', 'checkbox', 'combobox'].includes(n.role)).every((n) => n.name));
   await page.close();
 });
+
+test('the setup lists in words: the row under the cursor, every row of the list named', async () => {
+  const page = await open('?on');
+  await passes(page);
+  const lcd = async () => page.getAttribute('#Lcd', 'aria-label');
+  const key = async (id) => {
+    await page.click(`#${id}`);
+    await passes(page);
+    return lcd();
+  };
+  assert.equal(await key('Image8'), 'LCD: Main menu: RPM setup');
+  assert.equal(await key('Image8'), 'LCD: RPM setup: mode single RPM');
+  assert.equal(await key('Button3'), 'LCD: RPM setup: RPM 1 setup');
+  // The instrument's cursor wraps after its own last row: each row before must have words.
+  for (const [list, first, rows] of [['RPM 1 setup', 'display RPM', 14], ['Timers setup', 'Hobbs RPM 1000', 5]]) {
+    if (list === 'Timers setup') {
+      await key('Image2');
+      await key('Image2');
+      await key('Button3');
+    }
+    const seen = [await key('Image8')];
+    for (let i = 1; i <= rows; ++i) seen.push(await key('Button3'));
+    assert.equal(seen[0], `LCD: ${list}: ${first}`);
+    assert.equal(seen[rows], seen[0], `${list}: back to the first row after ${rows}`);
+    assert.equal(new Set(seen).size, rows, `${list}: ${rows} rows of their own: ${seen.join(' | ')}`);
+    assert.ok(seen.every((words) => /: \S/.test(words.slice(`LCD: ${list}`.length))), seen.join(' | '));
+  }
+  await page.close();
+});
