@@ -235,35 +235,32 @@ TEST_F(ValueEntryTest, RefusesAnythingElseVisiblyAndEscapeCancels) {
     }
 }
 
-TEST_F(ValueEntryTest, ARefusedValueKeepsItsFieldAndTheFocusWhateverIsClicked) {
+TEST_F(ValueEntryTest, ARefusedValueStaysWhateverIsClickedUntilEditedOrCancelled) {
     Form->ScrollBar29->setValue(300);
-    ValueEntry* entry = OpenEntry();
-    Type("0");
-    QTest::keyClick(Form->windowHandle(), Qt::Key_Return);
-    ASSERT_TRUE(entry->Refused());
-    for (QWidget* control : {static_cast<QWidget*>(Form->Button3), static_cast<QWidget*>(Form->CheckBox1),
-                             static_cast<QWidget*>(Form->ScrollBar30)}) {
-        ClickControl(control);
-        QTRY_VERIFY2(entry->hasFocus(), control->metaObject()->className());
-        EXPECT_TRUE(entry->isVisible());
-        EXPECT_TRUE(entry->Refused());
-        EXPECT_EQ(entry->text(), "0");
+    for (const bool edit : {false, true}) {
+        ValueEntry* entry = OpenEntry();
+        Type("0");
+        QTest::keyClick(Form->windowHandle(), Qt::Key_Return);
+        ASSERT_TRUE(entry->Refused());
+        if (edit) {
+            // Editing clears the red; then clicking elsewhere cancels as it does before a refusal.
+            Type("5");
+            EXPECT_FALSE(entry->Refused());
+            ClickControl(Form->CheckBox1);
+            EXPECT_FALSE(entry->isVisible());
+            break;
+        }
+        for (QWidget* control : {static_cast<QWidget*>(Form->Button3), static_cast<QWidget*>(Form->CheckBox1),
+                                 static_cast<QWidget*>(Form->ScrollBar30)}) {
+            ClickControl(control);
+            QTRY_VERIFY2(entry->hasFocus(), control->metaObject()->className());
+            EXPECT_TRUE(entry->isVisible());
+            EXPECT_TRUE(entry->Refused());
+            EXPECT_EQ(entry->text(), "0");
+        }
+        QTest::keyClick(Form->windowHandle(), Qt::Key_Escape);
+        EXPECT_FALSE(entry->isVisible());
     }
-    QTest::keyClick(Form->windowHandle(), Qt::Key_Escape);
-    EXPECT_FALSE(entry->isVisible());
-    EXPECT_EQ(Form->ScrollBar29->value(), 300);
-}
-
-TEST_F(ValueEntryTest, EditingAfterARefusalClearsTheRedAndClickingElsewhereCancels) {
-    Form->ScrollBar29->setValue(300);
-    ValueEntry* entry = OpenEntry();
-    Type("0");
-    QTest::keyClick(Form->windowHandle(), Qt::Key_Return);
-    ASSERT_TRUE(entry->Refused());
-    Type("5");
-    EXPECT_FALSE(entry->Refused());
-    ClickControl(Form->CheckBox1);
-    EXPECT_FALSE(entry->isVisible());
     EXPECT_EQ(Form->ScrollBar29->value(), 300);
 }
 

@@ -102,23 +102,27 @@ sim_region_difference() {
         -format '%[fx:int(mean*w*h+0.5)]' info:
 }
 
-# Pixels of one colour ("r,g,b") in a named region: sim_region_colour_count shot.png Rpm1Field 255,150,150
-sim_region_colour_count() {
-    local region
-    read -r -a region <<<"${SIM_REGIONS[$2]:?unknown region $2}"
-    convert "$1" -crop "${region[2]}x${region[3]}+$((SIM_LEFT + region[0]))+$((SIM_TOP + region[1]))" +repage \
-        -fill black +opaque "rgb($3)" -fill white -opaque "rgb($3)" -colorspace gray \
+# Pixels of one colour ("r,g,b") in a rectangle of client pixels:
+# sim_colour_count shot.png LEFT TOP WIDTH HEIGHT R,G,B
+sim_colour_count() {
+    convert "$1" -crop "${4}x${5}+$((SIM_LEFT + $2))+$((SIM_TOP + $3))" +repage \
+        -fill black +opaque "rgb($6)" -fill white -opaque "rgb($6)" -colorspace gray \
         -format '%[fx:int(mean*w*h+0.5)]' info:
 }
 
-# Pixels of one colour ("r,g,b") in a rectangle given in LCD coordinates:
+# The same in a named region: sim_region_colour_count shot.png Rpm1Field 255,150,150
+sim_region_colour_count() {
+    local region
+    read -r -a region <<<"${SIM_REGIONS[$2]:?unknown region $2}"
+    sim_colour_count "$1" "${region[@]}" "$3"
+}
+
+# The same in a rectangle given in LCD coordinates:
 # sim_lcd_colour_count shot.png X Y WIDTH HEIGHT R,G,B
 sim_lcd_colour_count() {
     local lcd
     read -r -a lcd <<<"${SIM_REGIONS[Lcd]}"
-    convert "$1" -crop "${4}x${5}+$((SIM_LEFT + lcd[0] + $2))+$((SIM_TOP + lcd[1] + $3))" +repage \
-        -fill black +opaque "rgb($6)" -fill white -opaque "rgb($6)" -colorspace gray \
-        -format '%[fx:int(mean*w*h+0.5)]' info:
+    sim_colour_count "$1" $((lcd[0] + $2)) $((lcd[1] + $3)) "$4" "$5" "$6"
 }
 
 # Saves a named region of a screenshot, enlarged, for looking at it: sim_save_region shot.png Lcd lcd.png 3
