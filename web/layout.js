@@ -115,3 +115,13 @@ export function layOut() {
   }
 }
 let watchedRatio = 0;
+
+// Lays the page out now and again whenever what it depends on changes: the window's size,
+// the screen's density, the fonts once loaded, and the tools beneath the window, whose
+// height (a status line, say) moves the centred window.
+export function followLayout() {
+  layOut();
+  addEventListener('resize', layOut);
+  document.fonts?.ready.then(layOut);
+  new ResizeObserver(layOut).observe($('Tools'));
+}

@@ -2,7 +2,7 @@
 // ZAVO box, the lamp and the timers to the instrument compiled to WebAssembly
 // (qtr5.js), the way the desktop window wires its controls.
 import { $ } from './dom.js';
-import { layOut } from './layout.js';
+import { followLayout, layOut } from './layout.js';
 import { lcdBlock, lcdPicture, showPicture } from './lcd.js';
 import { readAddress } from './address.js';
 import { describeLamp, describeLcd } from './lcd_words.js';
@@ -156,6 +156,5 @@ function start(instrument) {
   if (onAtLoad) powerOn();
 }
 
-layOut();
-addEventListener('resize', layOut);
+followLayout();
 createQtr5().then(start);
