@@ -18,11 +18,8 @@ mkdir -p "$work"
 replay() { "$runner" "$1" >"$1.replay.txt" 2>&1; echo $?; }
 # The steps of a recording without the passes and clock events between them.
 inputs() { grep -vE -e '^(pass|clock)( [0-9]+)?$' -e '^#' "$1"; }
-# Clicks a client point twice within a millisecond: both reach one event step of the loop.
-double_click() {
-    # shellcheck disable=SC2046
-    xdotool mousemove $(sim_screen_point "$1" "$2") click --repeat 2 --delay 1 1
-}
+# Two clicks of one step in a row, with no pass between: the second was lost to the first.
+adjacent_clicks() { awk -v step="click $2" '$0 == step { if (last) n++; last = 1; next } { last = 0 } END { print n + 0 }' "$1"; }
 
 # --- A whole session recorded, ended with File / Exit ---
 session=$work/session.scn
@@ -52,14 +49,21 @@ sim_click Off
 sleep 0.3
 sim_click On
 sleep 0.5
-double_click 80 244  # "+" twice between two passes: the second is lost
-sleep 0.3
+# "+" clicked twice at once, until both clicks come in one event step of the loop (mostly
+# the first time): the second is lost to the one-key rule, and recorded all the same.
+for _ in 1 2 3 4 5 6; do
+    # shellcheck disable=SC2046
+    xdotool mousemove $(sim_screen_point 80 244) click --repeat 2 --delay 0 1
+    sleep 0.3
+    [ "$(adjacent_clicks "$session" plus)" -gt 0 ] && break
+done
 sim_menu File Exit
 sim_wait_exit
 expect "exit status after File / Exit while recording" "$?" 0
 expect "header says what made the recording" "$(head -1 "$session" | grep -c '^# Recorded in qtr5-simulator')" 1
-expect "inputs recorded in order" "$(inputs "$session" | grep -v '^expect' | tr '\n' '|')" \
-    "passes-per-clock 0|rpm1 1|rpm2 1|zavo off|on|click f1|click knob|click plus|click minus|rpm1 35400|zavo on|off|on|click plus|click plus|"
+expect "inputs recorded in order" "$(inputs "$session" | head -13 | tr '\n' '|')" \
+    "passes-per-clock 0|rpm1 1|rpm2 1|zavo off|on|click f1|click knob|click plus|click minus|rpm1 35400|zavo on|off|on|"
+expect "a quick double click recorded with its lost second click" "$(adjacent_clicks "$session" plus | sed 's/^[1-9].*/yes/')" yes
 expect "the session ends with a check of the whole picture" "$(tail -1 "$session" | grep -cE '^expect lcd [0-9a-f]{8}$')" 1
 expect "qtr5-scenario replays the recorded session" "$(replay "$session")" 0
 
