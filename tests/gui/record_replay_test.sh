@@ -2,15 +2,16 @@
 # Record and replay through the built window, driven through the X server like a person:
 # a recorded session (mouse, keys, wheel, an exact slider value, the box, Off and On, a
 # quick double click whose second key is lost) replays in qtr5-scenario; recordings ended
-# by a signal, a destroyed window or a SIGKILL replay too; a played set-up ends on the
+# by a signal, the close box, a destroyed window or a SIGKILL replay too; a played set-up ends on the
 # runner's picture and hands over to a recording; a failed check is reported as FILE:LINE.
-# Usage: record_replay_test.sh SIMULATOR QTR5_SCENARIO WORK_DIR
+# Usage: record_replay_test.sh SIMULATOR QTR5_SCENARIO QTR5_WM_MESSAGE WORK_DIR
 set -uo pipefail
 here=$(dirname "$0")
 . "$here/simulator_session.sh"
 simulator=$1
 runner=$2
-work=$3
+wm_message=$3
+work=$4
 rm -rf "$work"
 mkdir -p "$work"
 
@@ -67,15 +68,19 @@ expect "a quick double click recorded with its lost second click" "$(adjacent_cl
 expect "the session ends with a check of the whole picture" "$(tail -1 "$session" | grep -cE '^expect lcd [0-9a-f]{8}$')" 1
 expect "qtr5-scenario replays the recorded session" "$(replay "$session")" 0
 
-# --- Ended by SIGTERM and by a destroyed window: still with the ending checks ---
-for ending in SIGTERM windowclose; do
+# --- Ended by SIGTERM, the close box and a destroyed window: still with the ending checks ---
+for ending in SIGTERM closebox windowclose; do
     recording=$work/ended_by_$ending.scn
     sim_start "$simulator" --record "$recording" || exit 1
     sim_click On
     sleep 0.3
     sim_click Knob  # into the main menu
     sleep 0.3
-    if [ $ending = SIGTERM ]; then kill -TERM "$SIM_PID"; else xdotool windowclose "$SIM_WID"; fi
+    case $ending in
+        SIGTERM) kill -TERM "$SIM_PID" ;;
+        closebox) "$wm_message" close "$SIM_WID" ;;
+        windowclose) xdotool windowclose "$SIM_WID" ;;
+    esac
     sim_wait_exit
     expect "exit status after $ending while recording" "$?" 0
     expect "ending checks after $ending" "$(grep -c -e '^expect screen MainMenuScreen$' -e '^expect lcd ' "$recording")" 2
