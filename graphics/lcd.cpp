@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "graphics/lcd_frame.h"
+
 uint8_t LcdBuffer[LcdWidth * LcdHeight];
 
 namespace {
@@ -47,12 +49,6 @@ const LcdColour LcdPalette[LcdPaletteSize] = {
 #undef E10
 #undef E
 };
-
-void LcdClear() { std::memset(LcdBuffer, 0, sizeof LcdBuffer); }
-
-void PutPixel(int16_t x, int16_t y, uint8_t colour) {
-    if (x >= 0 && x < LcdWidth && y >= 0 && y < LcdHeight) LcdBuffer[y * LcdWidth + x] = colour;
-}
 
 namespace {
 
@@ -100,11 +96,17 @@ void PutPixelWide(int x, int y, uint8_t colour) {
 
 }  // namespace
 
-void DrawLine(int16_t x0, int16_t y0, int16_t x1, int16_t y1, uint8_t colour) {
+void LcdDraw::Clear() { std::memset(LcdBuffer, 0, sizeof LcdBuffer); }
+
+void LcdDraw::Pixel(int16_t x, int16_t y, uint8_t colour) {
+    if (x >= 0 && x < LcdWidth && y >= 0 && y < LcdHeight) LcdBuffer[y * LcdWidth + x] = colour;
+}
+
+void LcdDraw::Line(int16_t x0, int16_t y0, int16_t x1, int16_t y1, uint8_t colour) {
     WalkLine(x0, y0, x1, y1, [colour](int x, int y) { PutPixelWide(x, y, colour); });
 }
 
-void DrawThickLine(int16_t x0, int16_t y0, int16_t x1, int16_t y1, uint8_t colour) {
+void LcdDraw::ThickLine(int16_t x0, int16_t y0, int16_t x1, int16_t y1, uint8_t colour) {
     // With a pixel of margin all round every stamp lands on the screen: no clipping per pixel.
     const bool inside = x0 >= 1 && x1 >= 1 && x0 < LcdWidth - 1 && x1 < LcdWidth - 1 && y0 >= 1 && y1 >= 1 &&
                         y0 < LcdHeight - 1 && y1 < LcdHeight - 1;
@@ -126,28 +128,67 @@ void DrawThickLine(int16_t x0, int16_t y0, int16_t x1, int16_t y1, uint8_t colou
 
 // The run primitives compare their bounds as unsigned 16-bit values: a negative
 // first bound counts as a huge value, so the run is empty.
-void DrawHLine(int16_t x0, int16_t x1, int16_t y, uint8_t colour) {
+void LcdDraw::HLine(int16_t x0, int16_t x1, int16_t y, uint8_t colour) {
     const uint16_t from = uint16_t(x0), to = uint16_t(x1);
-    if (from > to || y < 0 || y >= LcdHeight) return;
-    for (uint32_t x = from; x <= to && x < uint32_t(LcdWidth); ++x) LcdBuffer[y * LcdWidth + x] = colour;
+    if (from > to || y < 0 || y >= LcdHeight || from >= LcdWidth) return;
+    const uint32_t end = to < LcdWidth ? to : LcdWidth - 1;
+    std::memset(LcdBuffer + y * LcdWidth + from, colour, end - from + 1);
 }
 
-void DrawVLine(int16_t y0, int16_t y1, int16_t x, uint8_t colour) {
+void LcdDraw::VLine(int16_t y0, int16_t y1, int16_t x, uint8_t colour) {
     const uint16_t from = uint16_t(y0), to = uint16_t(y1);
     if (from > to || x < 0 || x >= LcdWidth) return;
     for (uint32_t y = from; y <= to && y < uint32_t(LcdHeight); ++y) LcdBuffer[y * LcdWidth + x] = colour;
 }
 
-void DrawRect(int16_t x0, int16_t y0, int16_t x1, int16_t y1, uint8_t colour) {
+void LcdDraw::Rect(int16_t x0, int16_t y0, int16_t x1, int16_t y1, uint8_t colour) {
     if (y0 == y1) return;
-    DrawVLine(y0, y1, x0, colour);
-    DrawHLine(x0, x1, y0, colour);
-    DrawVLine(y0, y1, x1, colour);
-    DrawHLine(x0, x1, y1, colour);
+    VLine(y0, y1, x0, colour);
+    HLine(x0, x1, y0, colour);
+    VLine(y0, y1, x1, colour);
+    HLine(x0, x1, y1, colour);
+}
+
+void LcdDraw::FillRect(int16_t x0, int16_t y0, int16_t x1, int16_t y1, uint8_t colour) {
+    const uint16_t top = uint16_t(y0), bottom = uint16_t(y1);
+    if (top >= bottom || uint16_t(x0) > uint16_t(x1)) return;
+    for (uint32_t y = top; y <= bottom && y < uint32_t(LcdHeight); ++y) HLine(x0, x1, int16_t(y), colour);
+}
+
+void LcdClear() {
+    if (!LcdRecorded({.op = LcdOpClear})) LcdDraw::Clear();
+}
+
+void PutPixel(int16_t x, int16_t y, uint8_t colour) {
+    if (!LcdRecorded({.op = LcdOpPixel, .colour = colour, .a = x, .b = y})) LcdDraw::Pixel(x, y, colour);
+}
+
+void DrawLine(int16_t x0, int16_t y0, int16_t x1, int16_t y1, uint8_t colour) {
+    if (!LcdRecorded({.op = LcdOpLine, .colour = colour, .a = x0, .b = y0, .c = x1, .d = y1}))
+        LcdDraw::Line(x0, y0, x1, y1, colour);
+}
+
+void DrawThickLine(int16_t x0, int16_t y0, int16_t x1, int16_t y1, uint8_t colour) {
+    if (!LcdRecorded({.op = LcdOpThickLine, .colour = colour, .a = x0, .b = y0, .c = x1, .d = y1}))
+        LcdDraw::ThickLine(x0, y0, x1, y1, colour);
+}
+
+void DrawHLine(int16_t x0, int16_t x1, int16_t y, uint8_t colour) {
+    if (!LcdRecorded({.op = LcdOpHLine, .colour = colour, .a = x0, .b = x1, .c = y}))
+        LcdDraw::HLine(x0, x1, y, colour);
+}
+
+void DrawVLine(int16_t y0, int16_t y1, int16_t x, uint8_t colour) {
+    if (!LcdRecorded({.op = LcdOpVLine, .colour = colour, .a = y0, .b = y1, .c = x}))
+        LcdDraw::VLine(y0, y1, x, colour);
+}
+
+void DrawRect(int16_t x0, int16_t y0, int16_t x1, int16_t y1, uint8_t colour) {
+    if (!LcdRecorded({.op = LcdOpRect, .colour = colour, .a = x0, .b = y0, .c = x1, .d = y1}))
+        LcdDraw::Rect(x0, y0, x1, y1, colour);
 }
 
 void FillRect(int16_t x0, int16_t y0, int16_t x1, int16_t y1, uint8_t colour) {
-    const uint16_t top = uint16_t(y0), bottom = uint16_t(y1);
-    if (top >= bottom || uint16_t(x0) > uint16_t(x1)) return;
-    for (uint32_t y = top; y <= bottom && y < uint32_t(LcdHeight); ++y) DrawHLine(x0, x1, int16_t(y), colour);
+    if (!LcdRecorded({.op = LcdOpFillRect, .colour = colour, .a = x0, .b = y0, .c = x1, .d = y1}))
+        LcdDraw::FillRect(x0, y0, x1, y1, colour);
 }

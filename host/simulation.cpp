@@ -41,8 +41,11 @@ void LoopPass() {
     ZavoOn = SimulationHost.ZavoBoxChecked && SimulationHost.ZavoBoxChecked() ? 1 : 0;
     UpdateRpmChannel(1);
     UpdateRpmChannel(2);
+    // A pass that draws what the last one drew leaves the picture as it is.
+    LcdBeginFrame();
     LcdClear();
     if (ScreenHandler) ScreenHandler();
+    LcdEndFrame();
     if (SimulationHost.PresentLcd) SimulationHost.PresentLcd();
     if (SimulationHost.DeliverEvents) SimulationHost.DeliverEvents();
 }

@@ -15,7 +15,11 @@
 namespace {
 
 uint8_t Picture[LcdWidth * LcdHeight];
-void PictureScreen() { std::memcpy(LcdBuffer, Picture, sizeof Picture); }
+// Drawn as a screen draws, through the drawing routines.
+void PictureScreen() {
+    for (int y = 0; y < LcdHeight; ++y)
+        for (int x = 0; x < LcdWidth; ++x) PutPixel(int16_t(x), int16_t(y), Picture[y * LcdWidth + x]);
+}
 void BlankScreen() {}
 
 class LcdPicture : public WindowTest {
