@@ -1,5 +1,6 @@
 // The scenario runner's speed: passes per second on the arc run screen with and
-// without the invariant checks, and the wall time of one simulated hour of flight.
+// without the invariant checks, and the wall time of one simulated hour: switched on
+// and left alone, and in flight.
 #include <benchmark/benchmark.h>
 
 #include <sstream>
@@ -28,11 +29,24 @@ void Run(benchmark::State& state, const Scenario& scenario, bool check) {
 constexpr int PassesPerRun = 10000;
 const Scenario ArcScreen = Parse("rpm1 35400\non\npass " + std::to_string(PassesPerRun) + "\n");
 
+void CountPasses(benchmark::State& state, int64_t passesPerRun) {
+    state.counters["passes/s"] =
+        benchmark::Counter(double(state.iterations() * passesPerRun), benchmark::Counter::kIsRate);
+}
+
 void BM_ArcScreenPasses(benchmark::State& state) {
     for (auto _ : state) Run(state, ArcScreen, state.range(0) != 0);
-    state.SetItemsProcessed(state.iterations() * PassesPerRun);
+    CountPasses(state, PassesPerRun);
 }
 BENCHMARK(BM_ArcScreenPasses)->ArgName("check")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// "on" then "hours 1": 72000 clock events with the runner's default 10 passes after each.
+void BM_OnHour(benchmark::State& state) {
+    static const Scenario hour = Parse("on\nhours 1\n");
+    for (auto _ : state) Run(state, hour, false);
+    CountPasses(state, 720000);
+}
+BENCHMARK(BM_OnHour)->Unit(benchmark::kSecond)->Iterations(1);
 
 // One hour above the Hobbs RPM: 72000 clock events, with 10 passes after each (the
 // runner's default) or 1.
@@ -40,6 +54,7 @@ void BM_SimulatedHour(benchmark::State& state) {
     const Scenario hour =
         Parse("rpm1 35400\non\npasses-per-clock " + std::to_string(state.range(0)) + "\nhours 1\n");
     for (auto _ : state) Run(state, hour, false);
+    CountPasses(state, 72000 * state.range(0));
 }
 BENCHMARK(BM_SimulatedHour)->ArgName("passes_per_clock")->Arg(10)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1);
 
