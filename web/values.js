@@ -5,7 +5,7 @@ import { $ } from './dom.js';
 
 export const SliderMin = 1, SliderMax = 100000;
 const Hint = `Exact value: type ${SliderMin} to ${SliderMax}, Enter`;
-const ShownTextLength = 10;
+const ShownTextLength = 8;
 
 const Fields = {
   1: { name: 'RPM1', slider: $('ScrollBar29'), value: $('Label57') },
@@ -25,7 +25,7 @@ function showNote() {
   const note = $('ValueNote');
   note.classList.toggle('refused', refused.length > 0);
   const quoted = (text) => (text.length > ShownTextLength ? `${text.slice(0, ShownTextLength)}…` : text);
-  note.textContent = refused.length === 0 ? Hint
+  note.textContent = note.title = refused.length === 0 ? Hint
     : `${refused.map(({ name, value }) => `${name} "${quoted(value.value)}"`).join(', ')} refused: ${SliderMin} to ${SliderMax} only`;
 }
 
