@@ -68,6 +68,17 @@ expect "a quick double click recorded with its lost second click" "$(adjacent_cl
 expect "the session ends with a check of the whole picture" "$(tail -1 "$session" | grep -cE '^expect lcd [0-9a-f]{8}$')" 1
 expect "qtr5-scenario replays the recorded session" "$(replay "$session")" 0
 
+# The window plays the recording back, Off, clock events while off and On again included,
+# and its ending checks hold there too: the hand-over begins a second recording.
+handed=$work/session_handed_over.scn
+sim_start "$simulator" --play "$session" --speed 50 --record "$handed" 2>"$work/session_played.err" || exit 1
+for _ in $(seq 150); do [ -s "$handed" ] && break; sleep 0.1; done
+expect "the window played the recording to its end" "$([ -s "$handed" ] && echo yes)" yes
+sim_menu File Exit
+sim_wait_exit
+expect "exit status after the window played the recording" "$?" 0
+expect "failures while the window played the recording" "$(grep -c 'session.scn:' "$work/session_played.err")" 0
+
 # --- Ended by SIGTERM, the close box and a destroyed window: still with the ending checks ---
 for ending in SIGTERM closebox windowclose; do
     recording=$work/ended_by_$ending.scn
