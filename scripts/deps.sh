@@ -3,7 +3,8 @@
 QTR5_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri
   libgtest-dev libgmock-dev libbenchmark-dev libfreetype-dev fonts-dejavu-core fonts-liberation2
   xvfb xauth xdotool openbox imagemagick x11-utils libpng-dev emscripten python3 chromium
-  dpkg-dev file help2man desktop-file-utils man-db clang libclang-rt-14-dev llvm-14 libx11-dev libgif-dev"
+  dpkg-dev file help2man desktop-file-utils man-db clang libclang-rt-14-dev llvm-14 libx11-dev libgif-dev
+  ccache lintian devscripts appstream"
 
 qtr5_install_deps() {
     local missing=()
