@@ -147,7 +147,7 @@ done
 
 help=$("$root/usr/bin/qtr5-scenario" --help)
 expect "qtr5-scenario --help status" "$?" 0
-expect "qtr5-scenario --help" "$(head -1 <<<"$help")" "Usage: qtr5-scenario [--check] [--update] [--out DIR] FILE..."
+expect "qtr5-scenario --help" "$(head -1 <<<"$help")" "Usage: qtr5-scenario [OPTION]... FILE|FOLDER..."
 cat >"$scratch/alarm.scn" <<'SCENARIO'
 rpm1 35400
 on
