@@ -57,6 +57,8 @@ void ScenarioPacer::Pump() {
             const qint64 wait = ClockDue - Time.nsecsElapsed();
             if (wait < Millisecond) {
                 DeliverClock();
+                // Clock events due one after another, as at a high speed: the window still answers.
+                if (++ClocksAtOnce % 4096 == 0) QCoreApplication::processEvents();
                 break;
             }
             if (InPass && !On) return;  // "&Off": that loop ends first, the clock waits outside it

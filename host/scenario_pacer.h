@@ -45,6 +45,7 @@ class ScenarioPacer : public QObject, public ScenarioHost {
     qint64 ClockDue = 0;   // when the next clock event may come, on Time
     QElapsedTimer Time;
     QTimer ClockWait;  // wakes the player for its next clock event
+    uint32_t ClocksAtOnce = 0;
     bool PlayingNow = false;
     bool On = false;      // as the scenario left the instrument, whether or not its loop has started
     bool InPass = false;  // called from the loop's event step: the loop runs the next pass
