@@ -17,10 +17,11 @@ std::string Duration(int64_t seconds) {
     return text;
 }
 
-size_t TerminalWidth() {
+// A line longer than the terminal would wrap and no longer be erased; elsewhere it stays whole.
+size_t LineRoom() {
     winsize size{};
-    if (ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 10) return size.ws_col;
-    return 80;
+    if (ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 10) return size.ws_col - 1u;
+    return std::string::npos;
 }
 
 }  // namespace
@@ -85,8 +86,7 @@ void ProgressLine::Update(const ProgressSlot* slots, size_t count) {
 }
 
 void ProgressLine::Draw(const std::string& text) {
-    const size_t width = TerminalWidth() - 1;
-    err_ << '\r' << (text.size() > width ? text.substr(0, width) : text) << "\x1b[K" << std::flush;
+    err_ << '\r' << text.substr(0, LineRoom()) << "\x1b[K" << std::flush;
     shown_ = true;
 }
 

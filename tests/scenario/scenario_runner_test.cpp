@@ -15,6 +15,7 @@
 #include "scenario/invariants.h"
 #include "scenario/lcd_png.h"
 #include "scenario/runner.h"
+#include "tests/scenario/run_main.h"
 #include "scenario/session.h"
 
 namespace fs = std::filesystem;
@@ -38,16 +39,7 @@ class ScenarioRunnerTest : public ::testing::Test {
         return path;
     }
 
-    int Run(std::vector<std::string> args) {
-        args.insert(args.begin(), "qtr5-scenario");
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        std::ostringstream out, err;
-        const int status = ScenarioMain(int(argv.size()), argv.data(), out, err);
-        out_ = out.str();
-        err_ = err.str();
-        return status;
-    }
+    int Run(const std::vector<std::string>& args) { return RunMain(args, out_, err_); }
 
     std::string Bytes(const std::string& name) const {
         std::ifstream in(dir_ / name, std::ios::binary);
