@@ -131,8 +131,14 @@ TEST_F(ScenarioRunnerTest, UsageErrorsAndHelp) {
     EXPECT_NE(err_.find("--frobnicate is not an option"), std::string::npos) << err_;
     EXPECT_EQ(Run({"--out"}), 2);
     EXPECT_EQ(Run({"--help"}), 0);
-    for (const char* word : {"passes-per-clock", "expect pixel", "random SEED PASSES", "--update", "Exit status"})
+    for (const char* word : {"passes-per-clock", "expect pixel", "random SEED PASSES", "press K [N]", "Exit status",
+                             "130 stopped by SIGINT, 143 by SIGTERM"})
         EXPECT_NE(out_.find(word), std::string::npos) << word;
+    // Every option, as its line in the list of options.
+    for (const char* option : {"  -c, --check ", "  -u, --update ", "  -o, --out DIR ", "  -j, --jobs N ",
+                               "      --junit FILE ", "  -q, --quiet ", "  -p, --progress ", "  -n, --list-names ",
+                               "  -h, --help ", "  -V, --version "})
+        EXPECT_NE(out_.find(std::string("\n") + option), std::string::npos) << option;
     for (const char* option : {"--version", "-V"}) {
         EXPECT_EQ(Run({option}), 0);
         EXPECT_EQ(out_, "qtr5-scenario " QTR5_VERSION "\n");
