@@ -3,7 +3,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 #include <QTimer>
 #include <QStyle>
 #include <QToolTip>
@@ -38,12 +37,13 @@ void InputSlider::keyPressEvent(QKeyEvent* event) {
 void InputSlider::paintEvent(QPaintEvent* event) {
     QScrollBar::paintEvent(event);
     if (!hasFocus()) return;
-    // The style's own focus frame, as the buttons show it; styles draw none on scroll bars.
+    // An outline in the highlight colour, as a focused button has: styles draw no focus
+    // frame on scroll bars, and their faint focus rectangle is easy to miss.
     QPainter painter(this);
-    QStyleOptionFocusRect frame;
-    frame.initFrom(this);
-    frame.backgroundColor = palette().color(QPalette::Window);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(palette().color(QPalette::Highlight).darker(125), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 2, 2);
 }
 
 ValueEntry::ValueEntry(QLabel* label, QScrollBar* slider) : QLineEdit(label->parentWidget()), Slider(slider) {
