@@ -532,13 +532,18 @@ int ScenarioMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
     progress.Erase();
     printer.Rest();
 
-    size_t passed = 0, failed = 0, unfinished = 0;
+    size_t passed = 0, failed = 0, stopped = 0, unfinished = 0;
+    const ScenarioResult* firstUnrun = nullptr;
     for (const ScenarioResult& r : results) {
         passed += r.outcome == ScenarioResult::Passed;
         failed += r.outcome == ScenarioResult::Failed;
+        stopped += r.outcome == ScenarioResult::Stopped;
         unfinished += r.outcome == ScenarioResult::Stopped || r.outcome == ScenarioResult::NotRun;
         if (r.outcome == ScenarioResult::Stopped) err << "stopped at " << r.path << ":" << r.stoppedLine << "\n";
+        if (r.outcome == ScenarioResult::NotRun && !firstUnrun) firstUnrun = &r;
     }
+    // A stop between two files has no step under way to name.
+    if (StopSignal && !stopped && firstUnrun) err << "stopped before " << firstUnrun->path << "\n";
     const double seconds = Seconds(WallClock::now() - start).count();
     char took[32];
     std::snprintf(took, sizeof took, " in %.1f s", seconds);
