@@ -35,7 +35,8 @@ void ProgressLine::Update(const ProgressSlot* slots, size_t count) {
     uint64_t passes = 0;
     for (size_t i = 0; i < count; ++i) passes += slots[i].passes.load(std::memory_order_relaxed);
     const double window = std::chrono::duration<double>(now - rateSince_).count();
-    if (rateSince_ == Clock::time_point{} || window >= 1.0) {
+    // Over about a second, the first figure sooner.
+    if (rateSince_ == Clock::time_point{} || window >= (rate_ > 0 ? 1.0 : 0.3)) {
         if (rateSince_ != Clock::time_point{}) rate_ = double(passes - passesSince_) / window;
         rateSince_ = now;
         passesSince_ = passes;
