@@ -189,10 +189,11 @@ sim_menu File Exit
 sim_wait_exit
 expect "unpacked simulator's exit status" "$?" 0
 
-# Installed as a user installs it, without recommended packages: the window opens. Removed
+# Installed as a user installs it, without recommended packages: the window opens (waiting
+# for another install to finish, as when two checkouts test at once). Removed
 # again afterwards unless it was installed before.
 installed_before=$(dpkg-query -W -f='${Status}' qtr5-simulator 2>/dev/null | grep -c "ok installed")
-$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --reinstall --no-install-recommends "$deb" \
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q -o DPkg::Lock::Timeout=120 --reinstall --no-install-recommends "$deb" \
     >"$scratch/install.log" 2>&1
 expect "apt-get install --no-install-recommends" "$?" 0
 if sim_start /usr/bin/qtr5-simulator; then
@@ -203,7 +204,7 @@ else
     expect "installed simulator's window" missing shown
 fi
 if [ "$installed_before" -eq 0 ]; then
-    $sudo env DEBIAN_FRONTEND=noninteractive apt-get purge -y -q qtr5-simulator >"$scratch/purge.log" 2>&1
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get purge -y -q -o DPkg::Lock::Timeout=120 qtr5-simulator >"$scratch/purge.log" 2>&1
     expect "apt-get purge" "$?" 0
     expect "files left after purge" "$(ls -d /usr/share/doc/qtr5-simulator /usr/bin/qtr5-simulator 2>/dev/null)" ""
 fi
