@@ -84,6 +84,11 @@ void StopRepeating(int calls) {
 }  // namespace
 
 void LcdForgetFrames() {
+    // Within a frame: what was recorded so far is drawn now, and the frame is not repeated.
+    if (FrameOpen) {
+        if (Repeating) StopRepeating(Frames[Current].count);
+        Frames[Current].complete = false;
+    }
     PreviousRepeatable = false;
     SavedCalls = 0;
 }

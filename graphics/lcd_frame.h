@@ -33,7 +33,7 @@ struct LcdCall {
 // Records the call when a frame is open. True when the call must not draw now: the
 // buffer already holds the previous frame, which made this same call.
 bool LcdRecorded(LcdCall call, const char* text = nullptr);
-// The sine tables changed: no earlier frame can be repeated.
+// The sine tables are about to change: no frame recorded so far can be repeated.
 void LcdForgetFrames();
 
 // The drawing itself, with no recording.

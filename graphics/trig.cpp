@@ -22,6 +22,7 @@ bool ValidRange(int16_t aFrom, int16_t aTo) { return aFrom >= -360 && aFrom < aT
 int RadialOffset(float tableValue, int radius) { return int(std::trunc(double(tableValue) * radius)); }
 
 void InitTrigTables() {
+    LcdForgetFrames();  // before the tables change: recorded arcs are drawn with the old ones
     for (int i = 0; i <= 360; ++i) {
         SinPositive[i] = float(std::sin(i * DegreesToRadians));
         CosPositive[i] = float(std::cos(i * DegreesToRadians));
@@ -30,7 +31,6 @@ void InitTrigTables() {
         SinNegative[-n] = float(std::sin(n * DegreesToRadians));
         CosNegative[-n] = float(std::cos(n * DegreesToRadians));
     }
-    LcdForgetFrames();
 }
 
 // Angles outside -360..360 are clamped to the table's ends.

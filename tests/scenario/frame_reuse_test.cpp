@@ -86,7 +86,8 @@ void Draw(const Call& call) {
         case 9: DrawImage(a, b, call.c % 2 ? IconWarning : IconQuestion); break;
         case 10: DrawArc(a, b, uint16_t(call.c % 80), int16_t(call.d % 400 - 200), int16_t(call.d % 400 - 100), colour); break;
         case 11: DrawRadialBand(a, b, 15, uint16_t(call.c % 80), int16_t(call.d % 300), int16_t(call.d % 300 + 40), colour); break;
-        default: DrawRadialBandMirrored(a, b, 10, uint16_t(call.c % 80), int16_t(call.d % 300), int16_t(call.d % 300 + 30), colour); break;
+        case 12: DrawRadialBandMirrored(a, b, 10, uint16_t(call.c % 80), int16_t(call.d % 300), int16_t(call.d % 300 + 30), colour); break;
+        default: InitTrigTables(); break;  // as a power-on in the middle of a frame
     }
 }
 
@@ -99,7 +100,7 @@ std::vector<std::vector<Call>> RandomFrames(uint32_t seed, int count) {
     const auto below = [&](int n) { return int(random() % uint32_t(n)); };
     const auto coordinate = [&] { return below(200) - 20; };
     const auto call = [&] {
-        Call c{1 + below(12), coordinate(), coordinate(), coordinate(), coordinate(), ""};
+        Call c{1 + below(13), coordinate(), coordinate(), coordinate(), coordinate(), ""};
         if (c.op == 8)
             for (int n = below(6); n > 0; --n) c.text += char(below(2) ? '0' + below(10) : 32 + below(100));
         return c;
