@@ -229,7 +229,8 @@ then
             mkdir -p "$scratch/differ"
             dpkg-deb -R "$file" "$scratch/differ/first" && dpkg-deb -R "$again" "$scratch/differ/second"
             diff -r "$scratch/differ/first" "$scratch/differ/second" | head -20
-            echo "(ctest does not build: a build folder older than the checkout differs too)"
+            echo "(ctest does not build: a build folder older than the checkout, or built in part with"
+            echo " another CCACHE_BASEDIR, which decides between relative and absolute paths, differs too)"
             rm -rf "$scratch/differ"
         fi
         expect "$(basename "$file") built twice" "$(cmp -s "$file" "$again" && echo identical || echo different)" identical
