@@ -10,10 +10,7 @@ simulator=$1
 shots=$2
 mkdir -p "$shots"
 
-openbox >/dev/null 2>&1 &
-wm=$!
-trap 'kill $wm 2>/dev/null' EXIT
-sleep 1
+sim_window_manager
 
 sim_start "$simulator" || exit 1
 # A magenta window: a colour the LCD never shows.

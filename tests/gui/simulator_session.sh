@@ -29,6 +29,15 @@ declare -A SIM_MENU_KEYS=([Exit]="e")
 
 SIM_PID="" SIM_WID="" SIM_LEFT=0 SIM_TOP=0
 
+# A window manager (openbox) for the rest of the script, for tests of expose and focus:
+# Xvfb alone has none. It ends with the script.
+sim_window_manager() {
+    openbox >/dev/null 2>&1 &
+    SIM_WM=$!
+    trap 'kill $SIM_WM 2>/dev/null' EXIT
+    sleep 1
+}
+
 # Starts the simulator and waits until its window is on the screen.
 sim_start() {
     "$@" &
