@@ -31,7 +31,7 @@ const char ScenarioStepsHelp[] =
     "                           Mode = ROTOR, Channel1.HighAlarm, Channel2.Label = \"ROTOR \",\n"
     "                           EntryDigits = 0123 (the first entry digits); --list-names shows\n"
     "                           every name, and the names of values that have them\n"
-    "  expect lcd CHECKSUM       the whole LCD picture: the CRC-32 of its colour indices as eight hex\n"
+    "  expect lcd CHECKSUM      the whole LCD picture: the CRC-32 of its colour indices as eight hex\n"
     "                           digits, as recordings end\n"
     "  expect pixel X Y COLOUR  COLOUR: black, white, red, green, yellow, grey, darkgrey,\n"
     "                           lightgrey, or a palette index 0..255\n"
