@@ -2,7 +2,6 @@
 // signal asks the program to end.
 
 #include <cstdio>
-#include <ctime>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -11,17 +10,13 @@
 #include "host/command_line.h"
 #include "host/pcmain.h"
 #include "host/signal_end.h"
-#include "qtr5_version.h"
 #include "scenario/recorder.h"
 #include "scenario/runner.h"
 
 namespace {
 
 std::string RecordingHeader(const SimulatorOptions& options) {
-    const std::time_t now = std::time(nullptr);
-    char when[32];
-    std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S UTC", std::gmtime(&now));
-    std::string header = std::string("Recorded in qtr5-simulator ") + QTR5_VERSION + " on " + when;
+    std::string header = RecordingMadeBy("qtr5-simulator");
     if (!options.play.empty()) header += ", after playing " + options.play;
     return header + "\nReplay it with: qtr5-scenario " + options.record;
 }

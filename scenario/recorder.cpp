@@ -1,8 +1,10 @@
 #include "scenario/recorder.h"
 
 #include <cstdio>
+#include <ctime>
 
 #include "instrument/state.h"
+#include "qtr5_version.h"
 #include "scenario/invariants.h"
 #include "scenario/lcd_checksum.h"
 #include "scenario/scenario.h"
@@ -112,4 +114,11 @@ void ScenarioRecorder::End(bool lampBright) {
     char checksum[9];
     std::snprintf(checksum, sizeof checksum, "%08x", LcdChecksum());
     Line(std::string("expect lcd ") + checksum);
+}
+
+std::string RecordingMadeBy(const std::string& maker) {
+    const std::time_t now = std::time(nullptr);
+    char when[32];
+    std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S UTC", std::gmtime(&now));
+    return "Recorded in " + maker + " " + QTR5_VERSION + " on " + when;
 }

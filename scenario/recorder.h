@@ -6,6 +6,10 @@
 #include <functional>
 #include <string>
 
+// The first header line of a recording: what made it (the program or page and the
+// project's version) and when, in UTC.
+std::string RecordingMadeBy(const std::string& maker);
+
 class ScenarioRecorder {
   public:
     // write gets whole lines as they happen; a host flushes them at once, so a recording cut

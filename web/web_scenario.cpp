@@ -4,12 +4,10 @@
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
-#include <ctime>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "qtr5_version.h"
 #include "scenario/player.h"
 #include "scenario/recorder.h"
 #include "scenario/scenario.h"
@@ -67,13 +65,6 @@ std::optional<Scenario> Played;    // the scenario playing
 PageHost Host;
 std::optional<ScenarioPlayer> Player;
 
-std::string Now() {
-    const std::time_t now = std::time(nullptr);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S UTC", std::gmtime(&now));
-    return text;
-}
-
 }  // namespace
 
 extern "C" {
@@ -84,8 +75,7 @@ EMSCRIPTEN_KEEPALIVE int WebRecordStart() {
     if (ScenarioPlaying || Recorder) return 0;
     Recorder.emplace([](const std::string& line) { KeepRecordedLine(line.data(), int(line.size())); });
     const InstrumentSession& s = PageSession();
-    Recorder->Begin(std::string("Recorded in the QTR-5 Simulator page ") + QTR5_VERSION + " on " + Now() +
-                        "\nReplay: qtr5-scenario FILE",
+    Recorder->Begin(RecordingMadeBy("the QTR-5 Simulator page") + "\nReplay: qtr5-scenario FILE",
                     s.Running(), s.Slider(1), s.Slider(2), s.ZavoBox());
     PageRecorder = &*Recorder;
     return 1;
